@@ -1,0 +1,82 @@
+#include "Control.h"
+#include "Form.h"
+
+#include <cmath>
+
+namespace tk {
+
+Control::Control(Form &form, const QString &name, int index, QWidget *container)
+    : m_form(form), m_name(name), m_index(index), m_container(container ? container : form.surface())
+{
+    m_form.addControl(this);
+}
+
+Control::~Control()
+{
+    m_form.removeControl(this);
+    delete m_widget.data();
+}
+
+void Control::setWidget(QWidget *widget)
+{
+    m_widget = widget;
+    if (widget) {
+        widget->setParent(m_container);
+        widget->setVisible(m_visible);
+    }
+}
+
+void Control::setLeft(double mm)
+{
+    m_left = mm;
+    applyGeometry();
+}
+
+void Control::setTop(double mm)
+{
+    m_top = mm;
+    applyGeometry();
+}
+
+void Control::setWidth(double mm)
+{
+    m_width = mm;
+    applyGeometry();
+}
+
+void Control::setHeight(double mm)
+{
+    m_height = mm;
+    applyGeometry();
+}
+
+void Control::Move(double left, double top)
+{
+    m_left = left;
+    m_top = top;
+    applyGeometry();
+}
+
+void Control::setVisible(bool visible)
+{
+    m_visible = visible;
+    if (m_widget)
+        m_widget->setVisible(visible);
+    else
+        m_form.surface()->update();
+}
+
+void Control::applyGeometry()
+{
+    if (!m_widget)
+        return;
+    const double s = m_form.pxPerMm();
+    const int x = static_cast<int>(std::lround(m_left * s));
+    const int y = static_cast<int>(std::lround(m_top * s));
+    // Round the far edges, not the size, so neighbours do not drift apart.
+    const int w = static_cast<int>(std::ceil((m_left + m_width) * s)) - x;
+    const int h = static_cast<int>(std::ceil((m_top + m_height) * s)) - y;
+    m_widget->setGeometry(x, y, std::max(w, 1), std::max(h, 1));
+}
+
+} // namespace tk

@@ -1,0 +1,71 @@
+// A control of a form, placed in millimetres. Left, Top and Width read back
+// exactly what was set or measured; only the widget behind the control is
+// rounded to whole pixels.
+#pragma once
+
+#include "DisplayList.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+namespace tk {
+
+class Form;
+
+class Control
+{
+public:
+    // index < 0: not part of a control array. container: the widget the
+    // control sits in (the form's surface when null).
+    Control(Form &form, const QString &name, int index, QWidget *container = nullptr);
+    virtual ~Control();
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    const QString &Name() const { return m_name; }
+    int Index() const { return m_index; }
+    Form &form() const { return m_form; }
+    QWidget *widget() const { return m_widget; }
+
+    double Left() const { return m_left; }
+    double Top() const { return m_top; }
+    double Width() const { return m_width; }
+    double Height() const { return m_height; }
+    void setLeft(double mm);
+    void setTop(double mm);
+    void setWidth(double mm);
+    void setHeight(double mm);
+    void Move(double left, double top);
+
+    bool Visible() const { return m_visible; }
+    virtual void setVisible(bool visible);
+
+    // Places the widget after its geometry or the form's scale changed.
+    virtual void applyGeometry();
+    // Follows a change of the form's zoom: fonts and geometry.
+    virtual void applyZoom() { applyGeometry(); }
+    // Draws the control with painter calls, offset by (dx, dy) mm, for printing.
+    virtual void paint(QPainter &, const PaintScale &, double /*dx*/, double /*dy*/) const {}
+    // Position of the control's container on the form, mm.
+    virtual double originX() const { return 0; }
+    virtual double originY() const { return 0; }
+
+protected:
+    void setWidget(QWidget *widget);
+    QWidget *container() const { return m_container; }
+
+    double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    bool m_visible = true;
+
+private:
+    Form &m_form;
+    QString m_name;
+    int m_index;
+    QPointer<QWidget> m_container;
+    QPointer<QWidget> m_widget;
+};
+
+} // namespace tk

@@ -1,0 +1,61 @@
+// What a window has drawn on its surface: texts and lines in millimetres, kept
+// so that the window repaints them when uncovered and printing replays them.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace tk {
+
+// How millimetres and pixels map onto one paint device.
+struct PaintScale {
+    double pxPerMm = 1.0;   // device pixels per millimetre
+    double pxPerPixel = 1.0; // device pixels per screen pixel (line widths)
+};
+
+struct DrawnText {
+    double x = 0, y = 0; // top-left corner, mm
+    QString text;
+    double fontSize = 9.75; // points
+    bool bold = false;
+    bool underline = false;
+    qint64 color = 0;
+};
+
+struct DrawnLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // mm
+    qint64 color = 0;
+    int width = 1; // screen pixels
+    int style = 0; // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible, 6 inside solid
+};
+
+class DisplayList
+{
+public:
+    void addText(const DrawnText &text) { m_texts.push_back(text); m_order.push_back({true, m_texts.size() - 1}); }
+    void addLine(const DrawnLine &line) { m_lines.push_back(line); m_order.push_back({false, m_lines.size() - 1}); }
+    void clear();
+
+    const std::vector<DrawnText> &texts() const { return m_texts; }
+    const std::vector<DrawnLine> &lines() const { return m_lines; }
+    bool isEmpty() const { return m_order.empty(); }
+
+    // Paints everything in the order it was drawn.
+    void paint(QPainter &painter, const PaintScale &scale) const;
+
+private:
+    struct Entry {
+        bool isText;
+        size_t index;
+    };
+    std::vector<DrawnText> m_texts;
+    std::vector<DrawnLine> m_lines;
+    std::vector<Entry> m_order;
+};
+
+void paintText(QPainter &painter, const PaintScale &scale, const DrawnText &text);
+void paintLine(QPainter &painter, const PaintScale &scale, const DrawnLine &line);
+
+} // namespace tk

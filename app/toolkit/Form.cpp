@@ -1,0 +1,183 @@
+#include "Form.h"
+#include "Control.h"
+#include "LineControl.h"
+#include "Units.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tk {
+
+// The client area of a form: paints the drawn output and the line controls.
+class Surface : public QWidget
+{
+public:
+    explicit Surface(Form &form) : m_form(form)
+    {
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        setPalette(pal);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        m_form.paintSurface(painter);
+    }
+
+private:
+    Form &m_form;
+};
+
+Form::Form(const QString &name) : m_name(name), m_surface(new Surface(*this))
+{
+    setObjectName(name);
+    setFont(makeFont(9.75));
+    m_surface->setFont(makeFont(9.75));
+    setCentralWidget(m_surface);
+    // Leading blanks in menu captions space the entries; keep them.
+    menuBar()->setNativeMenuBar(false);
+}
+
+Form::~Form() = default;
+
+void Form::Move(double left, double top, double width, double height)
+{
+    m_geometry[0] = left;
+    m_geometry[1] = top;
+    m_geometry[2] = width;
+    m_geometry[3] = height;
+    const double pxPerTwip = basePxPerMm() / kTwipsPerMm;
+    QRect wanted(static_cast<int>(std::lround(left * pxPerTwip)), static_cast<int>(std::lround(top * pxPerTwip)),
+                 static_cast<int>(std::lround(width * pxPerTwip)), static_cast<int>(std::lround(height * pxPerTwip)));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        wanted.moveTopLeft(wanted.topLeft() + avail.topLeft());
+        wanted = wanted.intersected(avail);
+    }
+    setGeometry(wanted);
+}
+
+void Form::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Print(const QString &text)
+{
+    DrawnText t;
+    t.x = CurrentX;
+    t.y = CurrentY;
+    t.text = text;
+    t.fontSize = FontSize;
+    t.bold = FontBold;
+    t.underline = FontUnderline;
+    t.color = ForeColor;
+    m_drawn.addText(t);
+    CurrentX = 0;
+    CurrentY += textHeightMm(makeFont(FontSize, FontBold));
+    m_surface->update();
+}
+
+void Form::Line(double x1, double y1, double x2, double y2)
+{
+    Line(x1, y1, x2, y2, ForeColor);
+}
+
+void Form::Line(double x1, double y1, double x2, double y2, qint64 color)
+{
+    DrawnLine l;
+    l.x1 = x1;
+    l.y1 = y1;
+    l.x2 = x2;
+    l.y2 = y2;
+    l.color = color;
+    l.width = DrawWidth;
+    l.style = DrawStyle;
+    m_drawn.addLine(l);
+    CurrentX = x2;
+    CurrentY = y2;
+    m_surface->update();
+}
+
+void Form::Cls()
+{
+    m_drawn.clear();
+    CurrentX = 0;
+    CurrentY = 0;
+    m_surface->update();
+}
+
+double Form::pxPerMm() const
+{
+    return basePxPerMm() * m_zoom;
+}
+
+void Form::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    for (Control *c : m_controls)
+        c->applyZoom();
+    m_surface->update();
+}
+
+void Form::addControl(Control *control)
+{
+    m_controls.push_back(control);
+}
+
+void Form::removeControl(Control *control)
+{
+    m_controls.erase(std::remove(m_controls.begin(), m_controls.end(), control), m_controls.end());
+}
+
+Control *Form::control(const QString &name, int index) const
+{
+    for (Control *c : m_controls)
+        if (c->Index() == index && c->Name() == name)
+            return c;
+    return nullptr;
+}
+
+void Form::paintSurface(QPainter &painter) const
+{
+    const PaintScale scale{pxPerMm(), m_zoom};
+    m_drawn.paint(painter, scale);
+    for (const Control *c : m_controls)
+        if (!c->widget() && c->Visible())
+            c->paint(painter, scale, 0, 0);
+}
+
+void Form::render(QPainter &painter, const PaintScale &scale) const
+{
+    m_drawn.paint(painter, scale);
+    for (const Control *c : m_controls) {
+        if (!c->Visible())
+            continue;
+        if (c->widget() && !c->widget()->isVisibleTo(const_cast<Form *>(this)))
+            continue; // inside a hidden container
+        c->paint(painter, scale, c->originX(), c->originY());
+    }
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (onClose) {
+        event->ignore();
+        onClose();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace tk

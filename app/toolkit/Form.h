@@ -1,0 +1,97 @@
+// A window of the form toolkit: a surface whose drawing unit is the
+// millimetre, a display list of what was drawn on it, controls placed in
+// millimetres, and a menu bar. Window geometry is in twips.
+#pragma once
+
+#include "DisplayList.h"
+#include "Platform.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <vector>
+
+namespace tk {
+
+class Control;
+
+class Form : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Form(const QString &name);
+    ~Form() override;
+
+    const QString &Name() const { return m_name; }
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    // Window geometry in twips. The window never grows beyond the screen's
+    // available area; the values read back are those asked for.
+    void Move(double left, double top, double width, double height);
+    double Left() const { return m_geometry[0]; }
+    double Top() const { return m_geometry[1]; }
+    double Width() const { return m_geometry[2]; }
+    double Height() const { return m_geometry[3]; }
+
+    void Show();
+
+    // Drawing state, as the drawing routines set it.
+    double CurrentX = 0;
+    double CurrentY = 0;
+    double FontSize = 9.75;
+    bool FontBold = false;
+    bool FontUnderline = false;
+    qint64 ForeColor = kWindowText;
+    int DrawWidth = 1;
+    int DrawStyle = 0;
+
+    // Writes text with its top-left corner at the current point, then moves
+    // the current point to the start of the next line.
+    void Print(const QString &text);
+    // A line in ForeColor, or in the colour given.
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, qint64 color);
+    // Clears what was drawn; the current point goes back to the corner.
+    void Cls();
+    const DisplayList &drawn() const { return m_drawn; }
+
+    QWidget *surface() const { return m_surface; }
+    // Pixels per millimetre on the screen, zoom included.
+    double pxPerMm() const;
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+
+    // Controls register themselves; print and measuring routines look them
+    // up by name, and a control the window lacks is simply not found.
+    void addControl(Control *control);
+    void removeControl(Control *control);
+    const std::vector<Control *> &controls() const { return m_controls; }
+    Control *control(const QString &name, int index = -1) const;
+    template <class T> T *find(const QString &name, int index = -1) const
+    {
+        return dynamic_cast<T *>(control(name, index));
+    }
+
+    // Paints the drawn output and every visible control with painter calls,
+    // for printing: texts stay texts and lines stay lines.
+    void render(QPainter &painter, const PaintScale &scale) const;
+
+    // Run instead of closing when the user closes the window.
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class Surface;
+    void paintSurface(QPainter &painter) const;
+
+    QString m_name;
+    QWidget *m_surface;
+    DisplayList m_drawn;
+    std::vector<Control *> m_controls;
+    double m_geometry[4] = {0, 0, 0, 0};
+    double m_zoom = 1.0;
+};
+
+} // namespace tk

@@ -1,0 +1,129 @@
+#include "OptionButton.h"
+#include "Form.h"
+#include "Frame.h"
+#include "Units.h"
+
+#include <QPainter>
+#include <QRadioButton>
+
+namespace tk {
+
+OptionButton::OptionButton(Form &form, const QString &name, int index, QWidget *container)
+    : Control(form, name, index, container)
+{
+    auto *button = new QRadioButton;
+    // Exclusivity is kept here, so that all buttons can also be unselected.
+    button->setAutoExclusive(false);
+    setForeColor(kWindowText); // its own colour, not the frame's
+    setWidget(button);
+    QObject::connect(button, &QRadioButton::clicked, button, [this] {
+        select();
+        if (Click)
+            Click(Index());
+    });
+}
+
+QRadioButton *OptionButton::button() const
+{
+    return static_cast<QRadioButton *>(widget());
+}
+
+int OptionButton::Value() const
+{
+    return button()->isChecked() ? -1 : 0;
+}
+
+void OptionButton::select()
+{
+    for (Control *c : form().controls()) {
+        if (c != this && c->Name() == Name())
+            static_cast<OptionButton *>(c)->button()->setChecked(false);
+    }
+    button()->setChecked(true);
+}
+
+void OptionButton::setValue(int value)
+{
+    if (value == 0) {
+        button()->setChecked(false);
+        return;
+    }
+    const bool wasSelected = Value() != 0;
+    select();
+    if (!wasSelected && Click)
+        Click(Index());
+}
+
+QString OptionButton::Caption() const
+{
+    return button()->text();
+}
+
+void OptionButton::setCaption(const QString &caption)
+{
+    button()->setText(caption);
+}
+
+void OptionButton::setForeColor(qint64 color)
+{
+    m_foreColor = color;
+    QPalette pal = button()->palette();
+    pal.setColor(QPalette::WindowText, toQColor(color));
+    pal.setColor(QPalette::ButtonText, toQColor(color));
+    button()->setPalette(pal);
+}
+
+void OptionButton::setFont(double points, bool bold)
+{
+    m_fontSize = points;
+    m_bold = bold;
+    applyZoom();
+}
+
+void OptionButton::applyZoom()
+{
+    button()->setFont(makeFont(m_fontSize * form().zoom(), m_bold));
+    applyGeometry();
+}
+
+double OptionButton::originX() const
+{
+    for (const Control *c : form().controls())
+        if (c->widget() && c->widget() == container())
+            return c->Left();
+    return 0;
+}
+
+double OptionButton::originY() const
+{
+    for (const Control *c : form().controls())
+        if (c->widget() && c->widget() == container())
+            return c->Top();
+    return 0;
+}
+
+void OptionButton::paint(QPainter &painter, const PaintScale &scale, double dx, double dy) const
+{
+    const double r = 1.4; // mm
+    const QPointF centre((m_left + dx + r + 0.3) * scale.pxPerMm, (m_top + dy + m_height / 2) * scale.pxPerMm);
+    QPen pen(Qt::black);
+    pen.setWidthF(scale.pxPerPixel);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, r * scale.pxPerMm, r * scale.pxPerMm);
+    if (Value() != 0) {
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(centre, r * 0.45 * scale.pxPerMm, r * 0.45 * scale.pxPerMm);
+        painter.setBrush(Qt::NoBrush);
+    }
+    DrawnText t;
+    t.text = Caption();
+    t.fontSize = m_fontSize;
+    t.bold = m_bold;
+    t.color = m_foreColor;
+    t.x = m_left + dx + 2 * r + 1.5;
+    t.y = m_top + dy + (m_height - textHeightMm(makeFont(m_fontSize, m_bold))) / 2;
+    paintText(painter, scale, t);
+}
+
+} // namespace tk

@@ -1,0 +1,170 @@
+#include "Platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace tk {
+
+namespace {
+
+std::mt19937_64 &generator()
+{
+    // Seeded once: reseeding from a clock that has not moved would repeat keys.
+    static std::mt19937_64 gen = [] {
+        std::random_device device;
+        const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+        std::seed_seq seq{device(), device(), static_cast<unsigned>(ticks),
+                          static_cast<unsigned>(static_cast<unsigned long long>(ticks) >> 32)};
+        return std::mt19937_64(seq);
+    }();
+    return gen;
+}
+
+void defaultMsgBox(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(style == vbCritical ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+[[noreturn]] void defaultEnd()
+{
+    // At once, from any depth of nested event loops: no window gets a chance
+    // to ask anything, and nothing is kept.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void defaultProcessEvents(int maxWaitMs)
+{
+    if (maxWaitMs <= 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    // Sleep in the event loop until something happens or the time is up.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(maxWaitMs);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+double defaultSeconds()
+{
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+QString defaultNow()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+}
+
+double defaultRandom()
+{
+    // 53 random bits: evenly spread over [0, 1), never 1.
+    return static_cast<double>(generator()() >> 11) * 0x1.0p-53;
+}
+
+} // namespace
+
+Hooks &hooks()
+{
+    static Hooks h = [] {
+        Hooks d;
+        d.msgBox = defaultMsgBox;
+        d.end = defaultEnd;
+        d.processEvents = defaultProcessEvents;
+        d.secondsSinceMidnight = defaultSeconds;
+        d.nowText = defaultNow;
+        d.nextRandom = defaultRandom;
+        return d;
+    }();
+    return h;
+}
+
+void resetHooks()
+{
+    Hooks &h = hooks();
+    h.msgBox = defaultMsgBox;
+    h.end = defaultEnd;
+    h.processEvents = defaultProcessEvents;
+    h.secondsSinceMidnight = defaultSeconds;
+    h.nowText = defaultNow;
+    h.nextRandom = defaultRandom;
+}
+
+void MsgBox(const QString &text, int style, const QString &title)
+{
+    hooks().msgBox(text, style, title);
+}
+
+void End()
+{
+    hooks().end();
+    defaultEnd(); // a hook that returns still ends the program
+}
+
+void DoEvents()
+{
+    hooks().processEvents(0);
+}
+
+void WaitForEvents(int maxWaitMs)
+{
+    hooks().processEvents(maxWaitMs);
+}
+
+float Timer()
+{
+    return static_cast<float>(hooks().secondsSinceMidnight());
+}
+
+QString Date()
+{
+    return Now().left(10);
+}
+
+QString Now()
+{
+    return hooks().nowText();
+}
+
+void Randomize()
+{
+    generator();
+}
+
+double Rnd()
+{
+    return hooks().nextRandom();
+}
+
+qint64 RGB(int red, int green, int blue)
+{
+    return red + 256LL * green + 65536LL * blue;
+}
+
+QString PlainText(double value)
+{
+    // Shortest text that reads back as the same single-precision number.
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<float>(value));
+    return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
+}
+
+QString SignedBlank(double value)
+{
+    const QString text = PlainText(value);
+    return value < 0 ? text : QLatin1Char(' ') + text;
+}
+
+} // namespace tk

@@ -1,0 +1,101 @@
+// Answering: every Enter in the answer box records the answer to the problem
+// now asked and asks the next one. The first Enter starts the calculation
+// clock and the last one stops it.
+#include "AnswerReading.h"
+#include "app/Form1.h"
+
+using namespace Mod_Pub_1;
+
+void Form1::txtK_KeyPress(int KeyAscii)
+{
+    if (KeyAscii != tk::TextBox::kEnter)
+        return;
+    if (AssistMode == True && txtK.Text().isEmpty())
+        txtK.setText(tk::SignedBlank(M_[iM][4]));
+    Ans_Check();
+}
+
+void Form1::Ans_Check()
+{
+    ++nCalc;
+    Status_Show();
+    if (nCalc == 1)
+        Calc_Start = tk::Timer();
+    if (nCalc == nMondai)
+        Calc_End = tk::Timer();
+
+    const QString typed = txtK.Text();
+    const Answer answer = Answer_Read(typed);
+    M_[iM][6] = answer.value;
+    M_[iM][8] = 0;
+    if (!answer.inRange || M_[iM][6] != M_[iM][4])
+        M_[iM][8] = -1;
+
+    lblM[iM]->setForeColor(static_cast<qint64>(Color_No(9)));
+    lblM[iM]->setCaption(MS_[iM][0] + typed);
+    lblM[0]->setCaption(QString());
+    txtK.setText(QString());
+
+    if (nCalc < nMondai) {
+        Ask_Next();
+        return;
+    }
+    if (nCalc == nMondai) {
+        txtK.setVisible(false);
+        const float perProblem = Pround(Clock_Span(Calc_Start, Calc_End) / nMondai, 2);
+        lblRem[3]->setCaption(QStringLiteral("1問 計算時間 (sec) = ") + tk::PlainText(perProblem));
+        Mark_Check();
+        return;
+    }
+    Corr_Ask();
+}
+
+void Form1::Ask_Next()
+{
+    ++iM;
+    if (AssistMode == True)
+        lblRem[11]->setCaption(QStringLiteral("iM =") + tk::SignedBlank(iM));
+    lblM[iM]->setForeColor(static_cast<qint64>(Color_No(1)));
+    lblM[0]->setCaption(MS_[iM][0]);
+    txtK.setLeft(lblM[0]->Left() + lblM[0]->Width() + 3);
+    txtK.SetFocus();
+}
+
+void Form1::Status_Show()
+{
+    tk::Label &r1 = *lblRem[1], &r2 = *lblRem[2], &r3 = *lblRem[3], &r4 = *lblRem[4];
+    tk::Label &r11 = *lblRem[11], &r12 = *lblRem[12];
+
+    r1.setFontSize(12);
+    r1.Move(40, 15);
+    r1.setForeColor(static_cast<qint64>(Color_No(1)));
+    r1.setFontBold(true);
+
+    r2.setFontSize(11);
+    r2.Move(r1.Left(), r1.Top() + 11);
+    r2.setForeColor(static_cast<qint64>(Color_No(1)));
+    r2.setFontBold(true);
+
+    r3.setFontSize(11);
+    r3.Move(140, 10);
+    r3.setForeColor(static_cast<qint64>(Color_No(9)));
+    r3.setFontBold(false);
+
+    r4.setFontSize(11);
+    r4.Move(r3.Left(), r3.Top() + 8);
+    r4.setForeColor(static_cast<qint64>(Color_No(9)));
+    r4.setFontBold(false);
+
+    r11.setFontSize(10);
+    r11.Move(225, 5);
+    r11.setForeColor(static_cast<qint64>(Color_No(3)));
+    r11.setCaption(QStringLiteral("iM =") + tk::SignedBlank(iM));
+
+    r12.setFontSize(r11.FontSize());
+    r12.Move(r11.Left() - 5, r11.Top() + 5);
+    r12.setForeColor(static_cast<qint64>(Color_No(3)));
+    r12.setCaption(QStringLiteral("nCalc =") + tk::SignedBlank(nCalc));
+
+    for (tk::Label *l : {&r1, &r2, &r3, &r4, &r11, &r12})
+        l->setVisible(true);
+}

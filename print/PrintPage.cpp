@@ -1,0 +1,61 @@
+#include "PrintPage.h"
+#include "app/Mod_Pub_1.h"
+#include "app/WaitT.h"
+#include "app/toolkit/Control.h"
+#include "app/toolkit/Form.h"
+#include "app/toolkit/Printer.h"
+
+#include <QPointer>
+
+namespace Mod_Pub_1 {
+
+namespace {
+
+// A control the window lacks is skipped.
+void setShown(tk::Form *form, const char *name, int index, bool shown)
+{
+    if (!form)
+        return;
+    if (tk::Control *c = form->control(QLatin1String(name), index))
+        c->setVisible(shown);
+}
+
+} // namespace
+
+void Print_Page()
+{
+    // The window printed; it may be closed while the assist mode waits.
+    const QPointer<tk::Form> form = PubObj;
+    if (!form)
+        return;
+    setShown(form, "lblZW", -1, false);
+    for (int i = 0; i <= 9; ++i)
+        setShown(form, "lblSousa", i, false);
+
+    PrintSize = 8;
+    PrintX = 1;
+    PrintY = 1;
+    Print_Msg(3, 0, OwnerLabel);
+    Print_Msg(3, -2, VersionDate.mid(2, 8));
+    Print_Msg(0, -2, Folder1 + QStringLiteral(" /"));
+    Print_Msg(0, -2, Folder2 + QStringLiteral(" /"));
+    Print_Msg(0, -2, ProgName);
+    Print_Msg(3, -4, tk::Now().mid(2, 8));
+    if (form->Name() == QLatin1String("Form_Read_Me"))
+        Print_Msg(1, -5, QStringLiteral("File Name : ") + ProgName + QStringLiteral(" の Read_Me"));
+
+    if (AssistMode == True) {
+        Wait_T(5);
+    } else {
+        setShown(form, "Line1", -1, false);
+        setShown(form, "Line2", -1, false);
+        if (tk::PrintForm(*form))
+            tk::EndDoc();
+    }
+    setShown(form, "Line1", -1, true);
+    setShown(form, "Line2", -1, true);
+    if (AssistMode == True)
+        setShown(form, "lblZW", -1, true);
+}
+
+} // namespace Mod_Pub_1

@@ -1,0 +1,11 @@
+// Printing the window PubObj names, with a one-line header.
+#pragma once
+
+namespace Mod_Pub_1 {
+
+// Draws the header, hides the guide, the assist mark and the rules, prints
+// the window and shows them again. In assist mode it waits 5 seconds instead
+// of printing. Without a printer the page is simply not printed.
+void Print_Page();
+
+} // namespace Mod_Pub_1

@@ -1,0 +1,101 @@
+// Filling a new sheet: nRow different problems of each operation, their
+// texts, the first question and, in assist mode, a listing of the sheet.
+#include "app/Form1.h"
+
+using namespace Mod_Pub_1;
+
+namespace {
+
+// The arguments after Typ and nRnd of the candidate call for one operation
+// and level: Rnd_13(Typ, nRnd, Xmin, Xmax, Ymin, Ymax, kmax) for additions and
+// multiplications, Rnd_24(Typ, nRnd, Xmax, Ymin, Ymax, kmin, kmax) for
+// subtractions and divisions.
+struct LevelCall {
+    short a, b, c, d, e;
+};
+
+// [operation 1..4][level 1..4]
+constexpr LevelCall kLevelCalls[5][5] = {
+    {},
+    {{}, {1, 9, 1, 9, 9}, {1, 19, 1, 9, 30}, {2, 99, 2, 9, 50}, {2, 99, 2, 9, 99}},     // +
+    {{}, {10, 1, 9, 1, 9}, {20, 1, 9, 2, 30}, {60, 2, 9, 11, 50}, {99, 2, 9, 11, 99}},  // -
+    {{}, {1, 9, 1, 9, 9}, {1, 19, 1, 9, 30}, {2, 49, 2, 9, 50}, {2, 99, 2, 9, 99}},     // x
+    {{}, {50, 2, 9, 2, 99}, {100, 2, 9, 2, 99}, {200, 2, 9, 2, 99}, {999, 2, 9, 2, 99}}, // /
+};
+
+// Operation texts: a half-width blank and one sign.
+const QString kOpText[] = {QString(), QStringLiteral(" ＋"), QStringLiteral(" －"), QStringLiteral(" ×"),
+                           QStringLiteral(" ÷")};
+const QString kEquals = QStringLiteral(" ＝");
+
+} // namespace
+
+void Form1::Sheet_Fill()
+{
+    for (short op = 1; op <= 4; ++op) {
+        OpType = op;
+        const LevelCall &k = kLevelCalls[op][nLevel];
+        const bool from13 = op == 1 || op == 3;
+        if (from13)
+            Rnd_13(op, nRow, k.a, k.b, k.c, k.d, k.e);
+        else
+            Rnd_24(op, nRow, k.a, k.b, k.c, k.d, k.e);
+
+        if (op == 1 && AssistMode == True) {
+            PrintSize = 10;
+            PrintX = 210;
+            PrintY = 20;
+            Print_Msg(3, 0, QStringLiteral("Ie M_(Ie,0) M_(Ie,1) M_(Ie,2) M_(Ie,4)"));
+        }
+        if (op != 1)
+            PrintY = PrintY + 5; // a gap before each operation in the listing
+
+        const auto &R = from13 ? R13_ : R24_;
+        for (int v = 1; v <= nRow; ++v) {
+            Ie = static_cast<short>(4 * (v - 1) + op);
+            M_[Ie][0] = op;
+            M_[Ie][1] = R[v][1];
+            M_[Ie][2] = R[v][2];
+            M_[Ie][4] = R[v][3];
+            if (AssistMode == True)
+                Assist_Line();
+        }
+    }
+
+    for (int p = 1; p <= nMondai; ++p) {
+        MS_[p][1] = tk::PlainText(M_[p][1]);
+        MS_[p][2] = tk::SignedBlank(M_[p][2]);
+        MS_[p][4] = tk::SignedBlank(M_[p][4]);
+    }
+    for (int p = 1; p <= nMondai; ++p)
+        MS_[p][0] = MS_[p][1] + kOpText[M_[p][0]] + MS_[p][2] + kEquals;
+    for (int p = 1; p <= nMondai; ++p)
+        lblM[p]->setCaption(MS_[p][0]);
+
+    lblM[0]->setCaption(lblM[1]->Caption());
+    txtK.setTop(lblM[0]->Top() - 1.5);
+    txtK.setLeft(lblM[0]->Left() + lblM[0]->Width() + 3);
+    txtK.setVisible(true);
+    txtK.SetFocus();
+
+    nCalc = 0;
+    if (AssistMode == True)
+        lblRem[12]->setCaption(QStringLiteral("nCalc =") + tk::SignedBlank(nCalc));
+    iM = 1;
+    lblM[1]->setForeColor(static_cast<qint64>(Color_No(1)));
+    if (AssistMode == True)
+        lblRem[11]->setCaption(QStringLiteral("iM =") + tk::SignedBlank(iM));
+
+    lblSousa[0]->setCaption(QString());
+    lblSousa[1]->setCaption(QString());
+}
+
+void Form1::Assist_Line()
+{
+    // Number, code, X, Y and K, in columns.
+    Print_Msg(0, 0, (Ie <= 9 ? QStringLiteral(" ") : QString()) + tk::PlainText(Ie));
+    Print_Msg(0, -5, tk::PlainText(M_[Ie][0]));
+    Print_Msg(0, -15, tk::PlainText(M_[Ie][1]));
+    Print_Msg(0, -15, tk::PlainText(M_[Ie][2]));
+    Print_Msg(0, -15, tk::PlainText(M_[Ie][4]));
+}

@@ -1,0 +1,163 @@
+#include "RandomCandidates.h"
+#include "app/toolkit/Platform.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Mod_Pub_1 {
+
+std::vector<std::array<short, 4>> R13_(10001);
+std::vector<std::array<short, 4>> R24_(10001);
+std::vector<short> iRnd_(5001);
+
+namespace {
+
+using Table = std::vector<std::array<short, 4>>;
+
+short notNegative(short v)
+{
+    return v < 0 ? short(1) : v;
+}
+
+void typeMessage(const char *allowed, short Typ, const char *title)
+{
+    tk::MsgBox(QStringLiteral("Typ は %1    now Typ = %2").arg(QLatin1String(allowed)).arg(Typ), tk::vbOKOnly,
+               QLatin1String(title));
+    tk::End();
+}
+
+void shortfallMessage(short nRnd, qsizetype n, const char *title)
+{
+    const QString cr2(2, QChar(13));
+    tk::MsgBox(QStringLiteral("所要乱数個数 = ") + QString::number(nRnd) + cr2 + QStringLiteral("乱数候補個数 = ") +
+                   QString::number(n) + cr2 + QStringLiteral("変数範囲 変更 の 事"),
+               tk::vbOKOnly, QLatin1String(title));
+    tk::End();
+}
+
+// Copies candidate rows iRnd_(1..nRnd) into rows 1..nRnd of out.
+void pick(const Table &candidates, short nRnd, Table &out)
+{
+    Rnd_0(nRnd, 1, static_cast<short>(candidates.size() - 1));
+    if (out.size() < static_cast<size_t>(nRnd) + 1)
+        out.resize(static_cast<size_t>(nRnd) + 1);
+    for (int i = 1; i <= nRnd; ++i)
+        out[i] = candidates[iRnd_[i]];
+}
+
+} // namespace
+
+Table Rnd_13_List(short Typ, short Xmin, short Xmax, short Ymin, short Ymax, short kmax)
+{
+    Table list(1);
+    const int xlo = std::min(Xmin, Xmax), xhi = std::max(Xmin, Xmax);
+    const int ylo = std::min(Ymin, Ymax), yhi = std::max(Ymin, Ymax);
+    for (int x = xlo; x <= xhi; ++x)
+        for (int y = ylo; y <= yhi; ++y) {
+            const int k = Typ == 1 ? x + y : x * y;
+            if (k <= kmax)
+                list.push_back({0, short(x), short(y), short(k)});
+        }
+    return list;
+}
+
+Table Rnd_24_List(short Typ, short Xmax, short Ymin, short Ymax, short kmin, short kmax)
+{
+    Table list(1);
+    const int ylo = std::min(Ymin, Ymax), yhi = std::max(Ymin, Ymax);
+    const int klo = std::min(kmin, kmax), khi = std::max(kmin, kmax);
+    for (int y = ylo; y <= yhi; ++y)
+        for (int k = klo; k <= khi; ++k) {
+            const int x = Typ == 2 ? y + k : y * k;
+            if (x <= Xmax)
+                list.push_back({0, short(x), short(y), short(k)});
+        }
+    return list;
+}
+
+void Rnd_13(short Typ, short nRnd, short Xmin, short Xmax, short Ymin, short Ymax, short kmax)
+{
+    Xmin = notNegative(Xmin);
+    Xmax = notNegative(Xmax);
+    Ymin = notNegative(Ymin);
+    Ymax = notNegative(Ymax);
+    if (Typ != 1 && Typ != 3)
+        typeMessage("1 or 3", Typ, "Sub Rnd_13");
+    const Table candidates = Rnd_13_List(Typ, Xmin, Xmax, Ymin, Ymax, kmax);
+    const qsizetype n = static_cast<qsizetype>(candidates.size()) - 1;
+    if (n < nRnd)
+        shortfallMessage(nRnd, n, "Sub Rnd_13");
+    pick(candidates, nRnd, R13_);
+}
+
+void Rnd_24(short Typ, short nRnd, short Xmax, short Ymin, short Ymax, short kmin, short kmax)
+{
+    Xmax = notNegative(Xmax);
+    Ymin = notNegative(Ymin);
+    Ymax = notNegative(Ymax);
+    kmin = notNegative(kmin);
+    kmax = notNegative(kmax);
+    if (Typ != 2 && Typ != 4)
+        typeMessage("2 or 4", Typ, "Sub Rnd_24");
+    const int ylo = std::min(Ymin, Ymax), klo = std::min(kmin, kmax);
+    if (Typ == 2 && Xmax < ylo + klo) {
+        tk::MsgBox(QStringLiteral("Typ = 2 And Xmax < (Ymin + kmin)"), tk::vbOKOnly, QStringLiteral("Sub Rnd_24"));
+        return;
+    }
+    if (Typ == 4 && Xmax < ylo * klo) {
+        tk::MsgBox(QStringLiteral("Typ = 4 And Xmax < (Ymin * kmin)"), tk::vbOKOnly, QStringLiteral("Sub Rnd_24"));
+        return;
+    }
+    const Table candidates = Rnd_24_List(Typ, Xmax, Ymin, Ymax, kmin, kmax);
+    const qsizetype n = static_cast<qsizetype>(candidates.size()) - 1;
+    if (n < nRnd)
+        shortfallMessage(nRnd, n, "Sub Rnd_24");
+    pick(candidates, nRnd, R24_);
+}
+
+void Rnd_0(short nRnd, short nMin, short nMax)
+{
+    if (nRnd < 1) {
+        tk::MsgBox(QStringLiteral("所要個数 nRnd < 1 です"), tk::vbOKOnly, QStringLiteral("Sub Rnd_0"));
+        tk::End();
+    }
+    nMin = notNegative(nMin);
+    nMax = notNegative(nMax);
+    if (nMax < nMin)
+        std::swap(nMin, nMax);
+
+    // The range, appended again until it holds nRnd entries.
+    struct Entry {
+        short value;
+        double key;
+    };
+    std::vector<Entry> pool;
+    while (pool.size() < static_cast<size_t>(nRnd))
+        for (int v = nMin; v <= nMax; ++v)
+            pool.push_back({short(v), 0});
+
+    // Keys in [0, 1). A taken entry's key becomes 1, above every other.
+    tk::Randomize();
+    for (Entry &e : pool)
+        e.key = tk::Rnd();
+
+    std::vector<short> picked(static_cast<size_t>(nRnd) + 1);
+    for (int i = 1; i <= nRnd; ++i) {
+        double best = 1;
+        size_t found = 0;
+        for (size_t j = 0; j < pool.size(); ++j)
+            if (pool[j].key < best) {
+                best = pool[j].key;
+                found = j;
+            }
+        picked[i] = pool[found].value;
+        pool[found].key = 1;
+    }
+    if (iRnd_.size() < picked.size())
+        iRnd_.resize(picked.size());
+    std::copy(picked.begin() + 1, picked.end(), iRnd_.begin() + 1);
+}
+
+} // namespace Mod_Pub_1

@@ -14,8 +14,8 @@ OptionButton::OptionButton(Form &form, const QString &name, int index, QWidget *
     auto *button = new QRadioButton;
     // Exclusivity is kept here, so that all buttons can also be unselected.
     button->setAutoExclusive(false);
-    setForeColor(kWindowText); // its own colour, not the frame's
     setWidget(button);
+    setForeColor(kWindowText); // its own colour, not the frame's
     QObject::connect(button, &QRadioButton::clicked, button, [this] {
         select();
         if (Click)

@@ -1,27 +1,11 @@
 // Filling a new sheet: nRow different problems of each operation, their
 // texts, the first question and, in assist mode, a listing of the sheet.
+#include "LevelTable.h"
 #include "app/Form1.h"
 
 using namespace Mod_Pub_1;
 
 namespace {
-
-// The arguments after Typ and nRnd of the candidate call for one operation
-// and level: Rnd_13(Typ, nRnd, Xmin, Xmax, Ymin, Ymax, kmax) for additions and
-// multiplications, Rnd_24(Typ, nRnd, Xmax, Ymin, Ymax, kmin, kmax) for
-// subtractions and divisions.
-struct LevelCall {
-    short a, b, c, d, e;
-};
-
-// [operation 1..4][level 1..4]
-constexpr LevelCall kLevelCalls[5][5] = {
-    {},
-    {{}, {1, 9, 1, 9, 9}, {1, 19, 1, 9, 30}, {2, 99, 2, 9, 50}, {2, 99, 2, 9, 99}},     // +
-    {{}, {10, 1, 9, 1, 9}, {20, 1, 9, 2, 30}, {60, 2, 9, 11, 50}, {99, 2, 9, 11, 99}},  // -
-    {{}, {1, 9, 1, 9, 9}, {1, 19, 1, 9, 30}, {2, 49, 2, 9, 50}, {2, 99, 2, 9, 99}},     // x
-    {{}, {50, 2, 9, 2, 99}, {100, 2, 9, 2, 99}, {200, 2, 9, 2, 99}, {999, 2, 9, 2, 99}}, // /
-};
 
 // Operation texts: a half-width blank and one sign.
 const QString kOpText[] = {QString(), QStringLiteral(" ＋"), QStringLiteral(" －"), QStringLiteral(" ×"),
@@ -34,12 +18,8 @@ void Form1::Sheet_Fill()
 {
     for (short op = 1; op <= 4; ++op) {
         OpType = op;
-        const LevelCall &k = kLevelCalls[op][nLevel];
+        Level_Call(op, nLevel, nRow);
         const bool from13 = op == 1 || op == 3;
-        if (from13)
-            Rnd_13(op, nRow, k.a, k.b, k.c, k.d, k.e);
-        else
-            Rnd_24(op, nRow, k.a, k.b, k.c, k.d, k.e);
 
         if (op == 1 && AssistMode == True) {
             PrintSize = 10;

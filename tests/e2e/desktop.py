@@ -1,0 +1,161 @@
+"""A private X server with an accessibility bus, and the real program on it.
+
+The program is driven as a person would drive it (xdotool moves the mouse and
+types), and read from outside as a screen reader reads it (AT-SPI).
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+
+POLL = 0.05  # seconds; polling the X server much faster can refuse connections
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=20.0):
+    """Calls probe until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = probe()
+        except Exception:  # the tree changes under our feet
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(POLL)
+
+
+def free_display():
+    for n in range(90, 200):
+        if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
+            return n
+    raise Failure("no free X display")
+
+
+class Desktop:
+    def __init__(self, program, args=()):
+        self.program = os.path.abspath(program)
+        self.args = list(args)
+        self.procs = []
+        self.tmp = tempfile.mkdtemp(prefix="kirimo-e2e-")
+
+    # -- setting up and tearing down -------------------------------------
+    def __enter__(self):
+        self.display = ":%d" % free_display()
+        runtime = os.path.join(self.tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=runtime,
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self._spawn(["Xvfb", self.display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"])
+        wait_for("the X server", lambda: os.path.exists("/tmp/.X11-unix/X" + self.display[1:]))
+        out = subprocess.run(["dbus-launch", "--sh-syntax"], env=self.env, capture_output=True, text=True,
+                             check=True).stdout
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
+            m = re.search(name + r"='?([^';]+)'?;", out)
+            self.env[name] = m.group(1)
+        os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        time.sleep(0.5)
+        self.stderr_path = os.path.join(self.tmp, "stderr.txt")
+        self.stderr = open(self.stderr_path, "w")
+        self.app_proc = subprocess.Popen([self.program] + self.args, env=self.env, cwd=self.tmp,
+                                         stdout=subprocess.DEVNULL, stderr=self.stderr)
+        self.pid = self.app_proc.pid
+        self.window = wait_for("the main window", lambda: self.xdotool(
+            "search", "--onlyvisible", "--pid", str(self.pid)).split()[0])
+        return self
+
+    def __exit__(self, *exc):
+        if self.app_proc.poll() is None:
+            self.app_proc.kill()
+            self.app_proc.wait()
+        self.stderr.close()
+        for p in reversed(self.procs):
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+        pid = self.env.get("DBUS_SESSION_BUS_PID")
+        if pid:
+            try:
+                os.kill(int(pid), signal.SIGTERM)
+            except OSError:
+                pass
+        shutil.rmtree(self.tmp, ignore_errors=True)
+        return False
+
+    def _spawn(self, cmd):
+        self.procs.append(subprocess.Popen(cmd, env=getattr(self, "env", None), stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL))
+
+    # -- what the program printed -----------------------------------------
+    def errors(self):
+        self.stderr.flush()
+        with open(self.stderr_path) as f:
+            return f.read()
+
+    # -- driving it ----------------------------------------------------------
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool"] + list(args), env=self.env, capture_output=True, text=True).stdout
+
+    def click(self, node):
+        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.xdotool("mousemove", str(e.x + e.width // 2), str(e.y + e.height // 2), "click", "1")
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "20", text)
+
+    def key(self, name):
+        self.xdotool("key", name)
+
+    def title(self):
+        return self.xdotool("getwindowname", self.window).rstrip("\n")
+
+    # -- reading it, as a screen reader does --------------------------------
+    def app(self):
+        def find():
+            for app in pyatspi.Registry.getDesktop(0):
+                try:
+                    if app is not None and app.get_process_id() == self.pid:
+                        return app
+                except Exception:
+                    pass
+            return None
+        return wait_for("the program on the accessibility bus", find)
+
+    def nodes(self, role=None, name=None, showing=True):
+        found = []
+
+        def walk(node):
+            if node is None:
+                return
+            if ((role is None or node.getRoleName() == role) and (name is None or node.name == name)
+                    and (not showing or node.getState().contains(pyatspi.STATE_SHOWING))):
+                found.append(node)
+            for i in range(node.childCount):
+                walk(node.getChildAtIndex(i))
+        walk(self.app())
+        return found
+
+    def node(self, role, name, timeout=20.0):
+        return wait_for("%s %r" % (role, name), lambda: (self.nodes(role, name) or [None])[0], timeout)
+
+    def labels(self):
+        """The texts of the labels on screen, with their places."""
+        out = []
+        for n in self.nodes("label"):
+            e = n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            out.append((n.name, e.x, e.y))
+        return out

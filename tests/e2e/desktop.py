@@ -43,9 +43,10 @@ def free_display():
 
 
 class Desktop:
-    def __init__(self, program, args=()):
+    def __init__(self, program, args=(), screen="1920x1080x24"):
         self.program = os.path.abspath(program)
         self.args = list(args)
+        self.screen = screen
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="kirimo-e2e-")
 
@@ -57,7 +58,7 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=runtime,
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         self.env.pop("QT_QPA_PLATFORM", None)
-        self._spawn(["Xvfb", self.display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"])
+        self._spawn(["Xvfb", self.display, "-screen", "0", self.screen, "-nolisten", "tcp"])
         wait_for("the X server", lambda: os.path.exists("/tmp/.X11-unix/X" + self.display[1:]))
         out = subprocess.run(["dbus-launch", "--sh-syntax"], env=self.env, capture_output=True, text=True,
                              check=True).stdout
@@ -119,6 +120,11 @@ class Desktop:
 
     def key(self, name):
         self.xdotool("key", name)
+
+    def screenshot(self, path, geometry=None):
+        """The whole screen (or WxH+X+Y of it) as a PNG, through ImageMagick."""
+        cmd = ["import", "-window", "root"] + (["-crop", geometry] if geometry else []) + [path]
+        subprocess.run(cmd, env=self.env, check=True)
 
     def title(self):
         return self.xdotool("getwindowname", self.window).rstrip("\n")

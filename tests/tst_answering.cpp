@@ -4,6 +4,8 @@
 #include "app/toolkit/Units.h"
 #include "marking/AnswerReading.h"
 
+#include <QInputMethodEvent>
+
 using namespace Mod_Pub_1;
 
 namespace {
@@ -106,6 +108,22 @@ private slots:
         QTest::keyClick(d.form.txtK.lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(nCalc, 1);
         QCOMPARE(d.problem(1).Caption(), MS_[1][0] + QStringLiteral("7a "));
+    }
+
+    void inputMethodCommitIsNotAnEnter()
+    {
+        Drill d;
+        d.choose(1);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("１２"));
+        QCoreApplication::sendEvent(d.form.txtK.lineEdit(), &commit);
+        QCOMPARE(d.form.txtK.Text(), QStringLiteral("１２"));
+        QCOMPARE(nCalc, 0);
+        // The box asks an input method for plain digits, and filters nothing.
+        const Qt::InputMethodHints hints = d.form.txtK.lineEdit()->inputMethodHints();
+        QVERIFY(hints.testFlag(Qt::ImhPreferNumbers) && hints.testFlag(Qt::ImhPreferLatin));
+        QVERIFY(!hints.testFlag(Qt::ImhDigitsOnly));
+        QVERIFY(!d.form.txtK.lineEdit()->validator());
     }
 
     void emptyAnswer_data()

@@ -228,6 +228,47 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("ﾋﾟｸｾﾙ")));
         readMe->mnu_Form_Read_Me.action(1)->trigger();
     }
+
+    void readMeInAssistModeWaitsInstead()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
+        tk::setPrintToFile(pdf);
+        Drill d;
+        d.form.MnuForm1.action(0)->trigger();
+        d.form.MnuForm1.action(6)->trigger();
+        Form_Read_Me *readMe = ReadMeForm;
+        d.h.onYield = [&d](int) { d.h.clock += 1; };
+        readMe->mnu_Form_Read_Me.action(2)->trigger();
+        QCOMPARE(d.h.yields, 5);
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(readMe->drawn().texts().back().text, QStringLiteral("File Name : Kirimo_7_5 の Read_Me"));
+        QVERIFY(d.form.lblZW.Visible()); // only the printed window's controls are hidden
+        readMe->mnu_Form_Read_Me.action(1)->trigger();
+    }
+
+    void windowClosedDuringTheWait()
+    {
+        // Back to the drill while the explanation window's print waits: the
+        // wait goes on and ends, and nothing touches the closed window.
+        Drill d;
+        d.form.MnuForm1.action(0)->trigger();
+        d.choose(1);
+        d.form.MnuForm1.action(6)->trigger();
+        QPointer<Form_Read_Me> readMe = ReadMeForm;
+        d.h.onYield = [&d, &readMe](int) {
+            if (d.h.yields == 2 && readMe)
+                readMe->mnu_Form_Read_Me.action(1)->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            d.h.clock += 1;
+        };
+        readMe->mnu_Form_Read_Me.action(2)->trigger();
+        QVERIFY(readMe.isNull());
+        QCOMPARE(PubObj, static_cast<tk::Form *>(&d.form));
+        QVERIFY(d.form.Line1.Visible() && d.form.Line2.Visible());
+        d.answerRight();
+        QCOMPARE(d.form.iM, short(2));
+    }
 };
 
 QTEST_MAIN(TestPrint)

@@ -76,6 +76,20 @@ def main(program):
         d.key("Return")  # answering goes on where it stopped
         wait_for("problem 2 answered", lambda: any(t.endswith(" ＝3") for t, _, _ in d.labels()))
 
+        # In assist mode printing waits 5 seconds instead; the end entry ends the
+        # program at once from inside that wait, with status 0.
+        jobs = len(new_jobs(since))
+        d.click(d.node("menu item", "(ﾒﾆｭｰ ﾊﾞｰ)"))
+        d.node("label", "●")
+        d.click(d.node("menu item", "        印刷"))
+        wait_for("the mark hidden during the wait", lambda: not d.nodes("label", "●"))
+        d.click(d.node("menu item", "        終了"))
+        status = d.app_proc.wait(3)
+        if status != 0:
+            raise Failure("the program ended with status %d" % status)
+        if len(new_jobs(since)) != jobs:
+            raise Failure("a print job in assist mode")
+
         errors = d.errors()
         if errors:
             raise Failure("the program wrote to its error output:\n" + errors)

@@ -71,7 +71,7 @@ Form1::Form1()
 
     static constexpr double kOptTop[] = {0, 300, 540, 780, 1020};
     for (int i = 1; i <= 4; ++i) {
-        optLevel[i] = std::make_unique<tk::OptionButton>(*this, QStringLiteral("optLevel"), i, fraLevel.widget());
+        optLevel[i] = std::make_unique<tk::OptionButton>(*this, QStringLiteral("optLevel"), i, &fraLevel);
         optLevel[i]->setCaption(QString::number(i));
         optLevel[i]->setFont(11.25, true);
         design(*optLevel[i], 120, kOptTop[i], 600, 240);

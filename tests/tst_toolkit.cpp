@@ -130,8 +130,8 @@ private slots:
     {
         tk::Form form(QStringLiteral("F"));
         tk::Frame frame(form, QStringLiteral("fra"));
-        tk::OptionButton one(form, QStringLiteral("opt"), 1, frame.widget());
-        tk::OptionButton two(form, QStringLiteral("opt"), 2, frame.widget());
+        tk::OptionButton one(form, QStringLiteral("opt"), 1, &frame);
+        tk::OptionButton two(form, QStringLiteral("opt"), 2, &frame);
         QList<int> clicks;
         one.Click = two.Click = [&clicks](int i) { clicks << i; };
 

@@ -5,8 +5,8 @@
 
 namespace tk {
 
-Control::Control(Form &form, const QString &name, int index, QWidget *container)
-    : m_form(form), m_name(name), m_index(index), m_container(container ? container : form.surface())
+Control::Control(Form &form, const QString &name, int index, Control *container)
+    : m_form(form), m_name(name), m_index(index), m_container(container)
 {
     m_form.addControl(this);
 }
@@ -21,7 +21,7 @@ void Control::setWidget(QWidget *widget)
 {
     m_widget = widget;
     if (widget) {
-        widget->setParent(m_container);
+        widget->setParent(m_container ? m_container->widget() : m_form.surface());
         widget->setVisible(m_visible);
     }
 }

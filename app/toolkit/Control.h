@@ -18,9 +18,9 @@ class Form;
 class Control
 {
 public:
-    // index < 0: not part of a control array. container: the widget the
-    // control sits in (the form's surface when null).
-    Control(Form &form, const QString &name, int index, QWidget *container = nullptr);
+    // index < 0: not part of a control array. container: the frame the
+    // control sits in; it sits on the form itself when null.
+    Control(Form &form, const QString &name, int index, Control *container = nullptr);
     virtual ~Control();
     Control(const Control &) = delete;
     Control &operator=(const Control &) = delete;
@@ -50,12 +50,11 @@ public:
     // Draws the control with painter calls, offset by (dx, dy) mm, for printing.
     virtual void paint(QPainter &, const PaintScale &, double /*dx*/, double /*dy*/) const {}
     // Position of the control's container on the form, mm.
-    virtual double originX() const { return 0; }
-    virtual double originY() const { return 0; }
+    double originX() const { return m_container ? m_container->Left() : 0; }
+    double originY() const { return m_container ? m_container->Top() : 0; }
 
 protected:
     void setWidget(QWidget *widget);
-    QWidget *container() const { return m_container; }
 
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_visible = true;
@@ -64,7 +63,7 @@ private:
     Form &m_form;
     QString m_name;
     int m_index;
-    QPointer<QWidget> m_container;
+    Control *m_container;
     QPointer<QWidget> m_widget;
 };
 

@@ -8,7 +8,7 @@
 
 namespace tk {
 
-Label::Label(Form &form, const QString &name, int index, QWidget *container)
+Label::Label(Form &form, const QString &name, int index, Control *container)
     : Control(form, name, index, container)
 {
     auto *label = new QLabel;

@@ -14,7 +14,7 @@ class Label : public Control
 public:
     enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
 
-    Label(Form &form, const QString &name, int index = -1, QWidget *container = nullptr);
+    Label(Form &form, const QString &name, int index = -1, Control *container = nullptr);
 
     const QString &Caption() const { return m_caption; }
     void setCaption(const QString &caption);

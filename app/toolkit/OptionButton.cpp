@@ -8,7 +8,7 @@
 
 namespace tk {
 
-OptionButton::OptionButton(Form &form, const QString &name, int index, QWidget *container)
+OptionButton::OptionButton(Form &form, const QString &name, int index, Control *container)
     : Control(form, name, index, container)
 {
     auto *button = new QRadioButton;
@@ -84,22 +84,6 @@ void OptionButton::applyZoom()
 {
     button()->setFont(makeFont(m_fontSize * form().zoom(), m_bold));
     applyGeometry();
-}
-
-double OptionButton::originX() const
-{
-    for (const Control *c : form().controls())
-        if (c->widget() && c->widget() == container())
-            return c->Left();
-    return 0;
-}
-
-double OptionButton::originY() const
-{
-    for (const Control *c : form().controls())
-        if (c->widget() && c->widget() == container())
-            return c->Top();
-    return 0;
 }
 
 void OptionButton::paint(QPainter &painter, const PaintScale &scale, double dx, double dy) const

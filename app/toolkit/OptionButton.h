@@ -14,7 +14,7 @@ namespace tk {
 class OptionButton : public Control
 {
 public:
-    OptionButton(Form &form, const QString &name, int index, QWidget *container);
+    OptionButton(Form &form, const QString &name, int index, Control *container);
 
     int Value() const;
     void setValue(int value);
@@ -29,8 +29,6 @@ public:
 
     QRadioButton *button() const;
     void paint(QPainter &painter, const PaintScale &scale, double dx, double dy) const override;
-    double originX() const override;
-    double originY() const override;
     void applyZoom() override;
 
 private:

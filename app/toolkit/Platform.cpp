@@ -74,32 +74,29 @@ double defaultRandom()
     return static_cast<double>(generator()() >> 11) * 0x1.0p-53;
 }
 
+Hooks defaultHooks()
+{
+    Hooks d;
+    d.msgBox = defaultMsgBox;
+    d.end = defaultEnd;
+    d.processEvents = defaultProcessEvents;
+    d.secondsSinceMidnight = defaultSeconds;
+    d.nowText = defaultNow;
+    d.nextRandom = defaultRandom;
+    return d;
+}
+
 } // namespace
 
 Hooks &hooks()
 {
-    static Hooks h = [] {
-        Hooks d;
-        d.msgBox = defaultMsgBox;
-        d.end = defaultEnd;
-        d.processEvents = defaultProcessEvents;
-        d.secondsSinceMidnight = defaultSeconds;
-        d.nowText = defaultNow;
-        d.nextRandom = defaultRandom;
-        return d;
-    }();
+    static Hooks h = defaultHooks();
     return h;
 }
 
 void resetHooks()
 {
-    Hooks &h = hooks();
-    h.msgBox = defaultMsgBox;
-    h.end = defaultEnd;
-    h.processEvents = defaultProcessEvents;
-    h.secondsSinceMidnight = defaultSeconds;
-    h.nowText = defaultNow;
-    h.nextRandom = defaultRandom;
+    hooks() = defaultHooks();
 }
 
 void MsgBox(const QString &text, int style, const QString &title)

@@ -38,7 +38,7 @@ private:
 
 } // namespace
 
-TextBox::TextBox(Form &form, const QString &name, int index, QWidget *container)
+TextBox::TextBox(Form &form, const QString &name, int index, Control *container)
     : Control(form, name, index, container)
 {
     auto *edit = new KeyLineEdit(*this);

@@ -16,7 +16,7 @@ class TextBox : public Control
 public:
     static constexpr int kEnter = 13;
 
-    TextBox(Form &form, const QString &name, int index = -1, QWidget *container = nullptr);
+    TextBox(Form &form, const QString &name, int index = -1, Control *container = nullptr);
 
     QString Text() const;
     void setText(const QString &text);

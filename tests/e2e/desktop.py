@@ -107,6 +107,19 @@ class Desktop:
         with open(self.stderr_path) as f:
             return f.read()
 
+    def check_quiet(self):
+        """A missing font or plugin, or any other warning, is a failure."""
+        errors = self.errors()
+        if errors:
+            raise Failure("the program wrote to its error output:\n" + errors)
+
+    def end_from_menu(self, entry="        終了"):
+        """The end entry ends the program at once, with status 0."""
+        self.click(self.node("menu item", entry))
+        status = self.app_proc.wait(5)
+        if status != 0:
+            raise Failure("the program ended with status %d" % status)
+
     # -- driving it ----------------------------------------------------------
     def xdotool(self, *args):
         return subprocess.run(["xdotool"] + list(args), env=self.env, capture_output=True, text=True).stdout

@@ -53,14 +53,8 @@ def main(program):
         d.node("text", "氏名")
         d.node("label", "レベル の変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか を ｸﾘｯｸして下さい")
 
-        # The end entry ends the program at once, with status 0.
-        d.click(d.node("menu item", "        終了"))
-        status = d.app_proc.wait(10)
-        if status != 0:
-            raise Failure("the program ended with status %d" % status)
-        errors = d.errors()
-        if errors:
-            raise Failure("the program wrote to its error output:\n" + errors)
+        d.end_from_menu()
+        d.check_quiet()
     print("1 passed, 0 failed")
 
 

@@ -83,16 +83,10 @@ def main(program):
         d.node("label", "●")
         d.click(d.node("menu item", "        印刷"))
         wait_for("the mark hidden during the wait", lambda: not d.nodes("label", "●"))
-        d.click(d.node("menu item", "        終了"))
-        status = d.app_proc.wait(3)
-        if status != 0:
-            raise Failure("the program ended with status %d" % status)
+        d.end_from_menu()
         if len(new_jobs(since)) != jobs:
             raise Failure("a print job in assist mode")
-
-        errors = d.errors()
-        if errors:
-            raise Failure("the program wrote to its error output:\n" + errors)
+        d.check_quiet()
     print("1 passed, 0 failed")
 
 

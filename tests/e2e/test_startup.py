@@ -18,9 +18,7 @@ def main(program):
             d.node("check box", "レベル %d" % i)
         d.click(d.node("check box", "レベル 4"))
         wait_for("a level-4 sheet", lambda: len([t for t, _, _ in d.labels() if t.endswith(" ＝")]) == 65)
-        errors = d.errors()
-        if errors:
-            raise Failure("the program wrote to its error output:\n" + errors)
+        d.check_quiet()
     print("1 passed, 0 failed")
 
 

@@ -98,6 +98,8 @@ void Form_Read_Me::mnu_Form_Read_Me_Click(int Index)
         break;
     case 2:
         lblGamenSize.setVisible(false);
+        // This window, even if a level was chosen on the main window meanwhile.
+        PubObj = this;
         Print_Page();
         break;
     case 3:

@@ -4,6 +4,7 @@
 #include "app/WaitT.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenuBar>
 
 using namespace Mod_Pub_1;
@@ -90,7 +91,9 @@ private slots:
         d.choose(1);
         for (int p = 1; p <= 16; ++p)
             d.answerWrong(); // in the middle of the correction round
-        QVERIFY(endsProgram([&d] { d.form.MnuForm1.action(5)->trigger(); }));
+        // The handler itself: the end hook of the tests throws, and an exception
+        // must not unwind through Qt's own code.
+        QVERIFY(endsProgram([&d] { d.form.MnuForm1_Click(5); }));
         QCOMPARE(d.h.ends, 1);
         QVERIFY(d.h.messages.empty());
     }
@@ -98,7 +101,8 @@ private slots:
     void closingTheWindowEnds()
     {
         Drill d;
-        QVERIFY(endsProgram([&d] { d.form.close(); }));
+        QCloseEvent close;
+        QVERIFY(endsProgram([&d, &close] { QCoreApplication::sendEvent(&d.form, &close); }));
     }
 
     void wait_data()

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(AssistMode, False);
         QCOMPARE(r->drawn().texts().size(), drawn);
         QCOMPARE(ReadMeForm, r);
-        QVERIFY(endsProgram([r] { r->mnu_Form_Read_Me.action(3)->trigger(); }));
+        QVERIFY(endsProgram([r] { r->mnu_Form_Read_Me_Click(3); }));
     }
 
     void backToTheDrill_data()

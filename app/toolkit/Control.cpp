@@ -76,7 +76,9 @@ void Control::applyGeometry()
     // Round the far edges, not the size, so neighbours do not drift apart.
     const int w = static_cast<int>(std::ceil((m_left + m_width) * s)) - x;
     const int h = static_cast<int>(std::ceil((m_top + m_height) * s)) - y;
-    m_widget->setGeometry(x, y, std::max(w, 1), std::max(h, 1));
+    const QRect rect(x, y, std::max(w, 1), std::max(h, 1));
+    if (m_widget->geometry() != rect)
+        m_widget->setGeometry(rect);
 }
 
 } // namespace tk

@@ -3,8 +3,11 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 #include <QScreen>
+
+#include <cmath>
 
 namespace tk {
 
@@ -30,14 +33,45 @@ QFont makeFont(double pointSize, bool bold, bool underline)
     return font;
 }
 
+namespace {
+
+// Looking a font up is far dearer than measuring with it, and the drill uses
+// a handful of sizes of its one face: keep the metrics of each size.
+qint64 fontKey(const QFont &font)
+{
+    return std::llround(font.pointSizeF() * 100) * 2 + (font.bold() ? 1 : 0);
+}
+
+const QFontMetricsF &metricsOf(const QFont &font)
+{
+    static QHash<qint64, QFontMetricsF> cache;
+    const qint64 key = fontKey(font);
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd())
+        it = cache.insert(key, QFontMetricsF(font));
+    return *it;
+}
+
+} // namespace
+
 double textWidthMm(const QFont &font, const QString &text)
 {
-    return QFontMetricsF(font).horizontalAdvance(text) / basePxPerMm();
+    // Shaping a text is the dear part, and the same few hundred texts (problems,
+    // numbers, messages) are measured again and again.
+    static QHash<std::pair<qint64, QString>, double> widths;
+    const std::pair<qint64, QString> key(fontKey(font), text);
+    if (const auto it = widths.constFind(key); it != widths.constEnd())
+        return *it;
+    if (widths.size() > 4096)
+        widths.clear();
+    const double mm = metricsOf(font).horizontalAdvance(text) / basePxPerMm();
+    widths.insert(key, mm);
+    return mm;
 }
 
 double textHeightMm(const QFont &font)
 {
-    return QFontMetricsF(font).height() / basePxPerMm();
+    return metricsOf(font).height() / basePxPerMm();
 }
 
 QColor toQColor(qint64 value)

@@ -25,7 +25,8 @@ void installFontSubstitution();
 
 QFont makeFont(double pointSize, bool bold = false, bool underline = false);
 
-// Width and height in millimetres of a text set in a font, at the base scale.
+// Width and height in millimetres of a text set in a font of the window's
+// face (see makeFont), at the base scale.
 double textWidthMm(const QFont &font, const QString &text);
 double textHeightMm(const QFont &font);
 

@@ -42,8 +42,8 @@ short component(short level)
 short paletteOf(float code)
 {
     const double a = std::fabs(code);
-    if (a >= 32768)
-        return 9; // no palette number: black
+    if (!(a < 32768))
+        return 9; // no palette number (or not a number): black
     const short n = static_cast<short>(a);
     return n == 0 ? 9 : n;
 }
@@ -67,8 +67,8 @@ void drawStyled(float code, float x1, float y1, float x2, float y2)
 float Fract(double x)
 {
     const double a = std::fabs(x);
-    if (a == 0)
-        return 0;
+    if (a == 0 || !std::isfinite(a))
+        return 0; // nothing to take a fraction of
     // Just under half a unit of the fifth decimal lifts 0.39499999 to 0.395.
     double r = Fix((a - Fix(a) + 0.000004999) * 100000) / 100000;
     if (x < 0)

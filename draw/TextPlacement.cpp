@@ -19,6 +19,8 @@ namespace {
 qint64 colourOfCode(float code)
 {
     const double a = std::fabs(code);
+    if (std::isnan(a))
+        return static_cast<qint64>(Color_No(9));
     if (a >= 10)
         return static_cast<qint64>(std::fmod(a, 16777216.0)); // the code is the colour value
     const short n = static_cast<short>(a);

@@ -43,10 +43,11 @@ def free_display():
 
 
 class Desktop:
-    def __init__(self, program, args=(), screen="1920x1080x24"):
+    def __init__(self, program, args=(), screen="1920x1080x24", wrapper=()):
         self.program = os.path.abspath(program)
         self.args = list(args)
         self.screen = screen
+        self.wrapper = list(wrapper)  # a command the program runs under, such as strace
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="kirimo-e2e-")
 
@@ -55,6 +56,11 @@ class Desktop:
         self.display = ":%d" % free_display()
         runtime = os.path.join(self.tmp, "runtime")
         os.mkdir(runtime, 0o700)
+        # A home and a working folder of its own, to see that it writes nothing there.
+        self.home = os.path.join(self.tmp, "home")
+        self.cwd = os.path.join(self.tmp, "work")
+        os.mkdir(self.home)
+        os.mkdir(self.cwd)
         self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=runtime,
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         self.env.pop("QT_QPA_PLATFORM", None)
@@ -70,9 +76,15 @@ class Desktop:
         time.sleep(0.5)
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")
         self.stderr = open(self.stderr_path, "w")
-        self.app_proc = subprocess.Popen([self.program] + self.args, env=self.env, cwd=self.tmp,
+        app_env = dict(self.env, HOME=self.home)
+        for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
+            app_env.pop(name, None)
+        self.app_proc = subprocess.Popen(self.wrapper + [self.program] + self.args, env=app_env, cwd=self.cwd,
                                          stdout=subprocess.DEVNULL, stderr=self.stderr)
         self.pid = self.app_proc.pid
+        if self.wrapper:  # the program is the wrapper's child
+            self.pid = int(wait_for("the program under " + self.wrapper[0], lambda: subprocess.run(
+                ["pgrep", "-P", str(self.app_proc.pid)], capture_output=True, text=True).stdout.split()[0]))
         self.window = wait_for("the main window", lambda: self.xdotool(
             "search", "--onlyvisible", "--pid", str(self.pid)).split()[0])
         return self

@@ -20,7 +20,8 @@ install_missing() {
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-ipafont-gothic)
 # What its tests need besides: an X server, the accessibility bus, a print system.
 TEST_PACKAGES=(xvfb xauth xdotool dbus-x11 at-spi2-core python3 python3-pyatspi poppler-utils
-               cups cups-client printer-driver-cups-pdf)
+               cups cups-client printer-driver-cups-pdf procps
+               clang libclang-rt-14-dev valgrind strace binutils)
 
 build() {
     cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

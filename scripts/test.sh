@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the drill and runs all its tests: the unit
-# and window tests on Qt's offscreen platform, and the end-to-end tests of the
-# real program on a private X server, printing to a PDF queue of CUPS.
+# Installs what is missing, builds the drill and runs all its tests:
+#  1. the plain build: unit and window tests on Qt's offscreen platform, the
+#     end-to-end tests of the real program on a private X server (printing to
+#     a PDF queue of CUPS), memcheck of a whole drill, and the hardening check;
+#  2. a second build with AddressSanitizer and UndefinedBehaviorSanitizer
+#     (clang): the same unit tests, a long random-event run, the fuzz corpora;
+#  3. each fuzz target for a bounded time.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$ROOT/scripts/lib.sh"
+FUZZ_SECONDS=${KIRIMO_FUZZ_SECONDS:-60}
 
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-build
 
-# A PDF queue for the printing test. The test names it in $PRINTER, so the
+# A PDF queue for the printing tests. They name it in $PRINTER, so the
 # machine's own default printer is left as it is. CUPS keeps the job files,
 # which are the program's own PDF pages.
 if ! lpstat -r >/dev/null 2>&1; then
@@ -21,5 +25,30 @@ if ! lpstat -p KirimoPDF >/dev/null 2>&1; then
 fi
 as_root cupsctl PreserveJobFiles=Yes
 
-cd "$ROOT/build"
-ctest --output-on-failure
+echo "== 1. plain build"
+build
+(cd "$ROOT/build" && ctest --output-on-failure)
+
+echo "== 2. sanitizer build"
+cmake -S "$ROOT" -B "$ROOT/build-sanitize" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKIRIMO_SANITIZE=ON -DKIRIMO_FUZZ=ON
+cmake --build "$ROOT/build-sanitize" -j "$(nproc)"
+(cd "$ROOT/build-sanitize" && ctest --output-on-failure -LE e2e)
+
+echo "== 3. fuzzing, ${FUZZ_SECONDS} s a target"
+export QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp
+for target in answer number_helpers print_msg random; do
+    work=$(mktemp -d)
+    mkdir "$work/corpus"
+    status=0
+    (cd "$work" && "$ROOT/build-sanitize/tests/fuzz/fuzz_$target" -max_total_time="$FUZZ_SECONDS" \
+        -print_final_stats=1 corpus "$ROOT/tests/fuzz/corpus/$target" > log 2>&1) || status=$?
+    echo "fuzz_$target: $(grep -E '^stat::number_of_executed_units' "$work/log" | awk '{print $2}') executions"
+    if [ "$status" -ne 0 ]; then
+        tail -40 "$work/log"
+        echo "fuzz_$target failed; the input is kept in $work"
+        exit 1
+    fi
+    rm -rf "$work"
+done
+echo "fuzzing: 4 passed, 0 failed"

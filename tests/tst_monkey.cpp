@@ -275,6 +275,9 @@ private slots:
         for (int i = 1; i <= events; ++i) {
             const Snapshot before = monkey.snapshot();
             const QString what = monkey.event();
+            // As the event loop would between a child's clicks: layouts, paints
+            // and deferred deletions.
+            QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             const QString fault = monkey.broken();
             const QString where = QStringLiteral("seed %1, event %2 (%3): ").arg(seed).arg(i).arg(what);

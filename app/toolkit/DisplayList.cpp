@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 namespace tk {
 
 void DisplayList::clear()
@@ -14,9 +16,33 @@ void DisplayList::clear()
     m_order.clear();
 }
 
-void DisplayList::paint(QPainter &painter, const PaintScale &scale) const
+QRectF DisplayList::addText(const DrawnText &text)
 {
+    const QFont font = makeFont(text.fontSize, text.bold, text.underline);
+    const QRectF bounds(text.x, text.y, textWidthMm(font, text.text), textHeightMm(font));
+    m_texts.push_back(text);
+    m_order.push_back({true, m_texts.size() - 1, bounds});
+    return bounds;
+}
+
+QRectF DisplayList::addLine(const DrawnLine &line)
+{
+    // Wide enough for the pen at any zoom.
+    const double pad = std::max(1, line.width) * 0.5 + 0.5;
+    const QRectF bounds = QRectF(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2)).normalized()
+                              .adjusted(-pad, -pad, pad, pad);
+    m_lines.push_back(line);
+    m_order.push_back({false, m_lines.size() - 1, bounds});
+    return bounds;
+}
+
+void DisplayList::paint(QPainter &painter, const PaintScale &scale, const QRectF &area) const
+{
+    const QRectF mm = area.isNull() ? QRectF()
+                                    : QRectF(area.topLeft() / scale.pxPerMm, area.size() / scale.pxPerMm);
     for (const Entry &e : m_order) {
+        if (!mm.isNull() && !mm.intersects(e.bounds))
+            continue;
         if (e.isText)
             paintText(painter, scale, m_texts[e.index]);
         else
@@ -32,8 +58,8 @@ void paintText(QPainter &painter, const PaintScale &scale, const DrawnText &text
     const QFont font = makeFont(text.fontSize * scale.pxPerMm / deviceDpmm, text.bold, text.underline);
     painter.setFont(font);
     painter.setPen(toQColor(text.color));
-    const QFontMetricsF metrics(font, painter.device());
-    painter.drawText(QPointF(text.x * scale.pxPerMm, text.y * scale.pxPerMm + metrics.ascent()), text.text);
+    const double ascent = textAscentMm(makeFont(text.fontSize, text.bold));
+    painter.drawText(QPointF(text.x * scale.pxPerMm, (text.y + ascent) * scale.pxPerMm), text.text);
 }
 
 void paintLine(QPainter &painter, const PaintScale &scale, const DrawnLine &line)

@@ -2,6 +2,7 @@
 // so that the window repaints them when uncovered and printing replays them.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -34,21 +35,24 @@ struct DrawnLine {
 class DisplayList
 {
 public:
-    void addText(const DrawnText &text) { m_texts.push_back(text); m_order.push_back({true, m_texts.size() - 1}); }
-    void addLine(const DrawnLine &line) { m_lines.push_back(line); m_order.push_back({false, m_lines.size() - 1}); }
+    // Each returns the area the new item covers, in mm.
+    QRectF addText(const DrawnText &text);
+    QRectF addLine(const DrawnLine &line);
     void clear();
 
     const std::vector<DrawnText> &texts() const { return m_texts; }
     const std::vector<DrawnLine> &lines() const { return m_lines; }
     bool isEmpty() const { return m_order.empty(); }
 
-    // Paints everything in the order it was drawn.
-    void paint(QPainter &painter, const PaintScale &scale) const;
+    // Paints, in the order they were drawn, the items that reach into the
+    // area given in device pixels (everything when it is null).
+    void paint(QPainter &painter, const PaintScale &scale, const QRectF &area = QRectF()) const;
 
 private:
     struct Entry {
         bool isText;
         size_t index;
+        QRectF bounds; // mm
     };
     std::vector<DrawnText> m_texts;
     std::vector<DrawnLine> m_lines;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -27,10 +28,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        m_form.paintSurface(painter);
+        m_form.paintSurface(painter, event->rect());
     }
 
 private:
@@ -83,10 +84,9 @@ void Form::Print(const QString &text)
     t.bold = FontBold;
     t.underline = FontUnderline;
     t.color = ForeColor;
-    m_drawn.addText(t);
+    updateArea(m_drawn.addText(t));
     CurrentX = 0;
     CurrentY += textHeightMm(makeFont(FontSize, FontBold));
-    m_surface->update();
 }
 
 void Form::Line(double x1, double y1, double x2, double y2)
@@ -104,10 +104,9 @@ void Form::Line(double x1, double y1, double x2, double y2, qint64 color)
     l.color = color;
     l.width = DrawWidth;
     l.style = DrawStyle;
-    m_drawn.addLine(l);
+    updateArea(m_drawn.addLine(l));
     CurrentX = x2;
     CurrentY = y2;
-    m_surface->update();
 }
 
 void Form::Cls()
@@ -149,10 +148,16 @@ Control *Form::control(const QString &name, int index) const
     return nullptr;
 }
 
-void Form::paintSurface(QPainter &painter) const
+void Form::updateArea(const QRectF &mm)
+{
+    const double s = pxPerMm();
+    m_surface->update(QRectF(mm.topLeft() * s, mm.size() * s).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void Form::paintSurface(QPainter &painter, const QRect &area) const
 {
     const PaintScale scale{pxPerMm(), m_zoom};
-    m_drawn.paint(painter, scale);
+    m_drawn.paint(painter, scale, area);
     for (const Control *c : m_controls)
         if (!c->widget() && c->Visible())
             c->paint(painter, scale, 0, 0);

@@ -84,7 +84,9 @@ protected:
 
 private:
     friend class Surface;
-    void paintSurface(QPainter &painter) const;
+    void paintSurface(QPainter &painter, const QRect &area) const;
+    // Repaints the part of the surface that an item drawn in this area covers.
+    void updateArea(const QRectF &mm);
 
     QString m_name;
     QWidget *m_surface;

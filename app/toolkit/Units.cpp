@@ -74,6 +74,11 @@ double textHeightMm(const QFont &font)
     return metricsOf(font).height() / basePxPerMm();
 }
 
+double textAscentMm(const QFont &font)
+{
+    return metricsOf(font).ascent() / basePxPerMm();
+}
+
 QColor toQColor(qint64 value)
 {
     if (value == kWindowText)

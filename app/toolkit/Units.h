@@ -29,6 +29,8 @@ QFont makeFont(double pointSize, bool bold = false, bool underline = false);
 // face (see makeFont), at the base scale.
 double textWidthMm(const QFont &font, const QString &text);
 double textHeightMm(const QFont &font);
+// How far the base line lies below the top of a line of text, mm.
+double textAscentMm(const QFont &font);
 
 // A colour value (red + 256 * green + 65536 * blue, or a system colour such as
 // kWindowText) as a QColor.

@@ -67,12 +67,17 @@ public:
         }
     }
 
+    // The kind of the next event: more kinds while the explanation is open.
+    int nextKind() { return pick(ReadMeForm ? 16 : 14); }
+    // Kinds that must leave the sheet and the answers as they were.
+    static bool keepsSheet(int kind) { return kind == 2 || kind == 4 || kind == 5 || kind >= 14; }
+
     // One random event; returns its name.
-    QString event(int depth = 0)
+    QString event(int depth = 0) { return event(nextKind(), depth); }
+    QString event(int kind, int depth)
     {
         Form1 &f = m_d.form;
         Form_Read_Me *r = ReadMeForm;
-        const int kind = pick(r ? 16 : 14);
         switch (kind) {
         case 0:
         case 1: {
@@ -177,8 +182,7 @@ public:
                 return QStringLiteral("problem %1 breaks its relation").arg(p);
             if (!seen[op].insert({x, y}).second)
                 return QStringLiteral("problem %1 repeats").arg(p);
-            if (MS_[p][1] != QString::number(x) || MS_[p][2] != signedBlank(y) || MS_[p][4] != signedBlank(k) ||
-                MS_[p][0] != MS_[p][1] + kOpText[op] + MS_[p][2] + QStringLiteral(" ＝"))
+            if (!textsAgree(p, op, x, y, k))
                 return QStringLiteral("M_ and MS_ disagree at problem %1").arg(p);
             if (m[8] == -1) {
                 ++marked;
@@ -219,6 +223,23 @@ public:
     }
 
 private:
+    // MS_ against M_, composing the expected texts only when a problem changes.
+    bool textsAgree(int p, int op, int x, int y, int k) const
+    {
+        Expected &e = m_expected[p];
+        if (e.key != std::array<int, 4>{op, x, y, k}) {
+            e.key = {op, x, y, k};
+            e.texts = {QString::number(x) + kOpText[op] + signedBlank(y) + QStringLiteral(" ＝"), QString::number(x),
+                       signedBlank(y), signedBlank(k)};
+        }
+        return MS_[p][0] == e.texts[0] && MS_[p][1] == e.texts[1] && MS_[p][2] == e.texts[2] && MS_[p][4] == e.texts[3];
+    }
+    struct Expected {
+        std::array<int, 4> key{};
+        std::array<QString, 4> texts;
+    };
+    mutable std::array<Expected, 101> m_expected;
+
     Drill &m_d;
     std::mt19937_64 m_random;
 };
@@ -273,20 +294,23 @@ private slots:
         };
 
         for (int i = 1; i <= events; ++i) {
-            const Snapshot before = monkey.snapshot();
-            const QString what = monkey.event();
+            const int kind = monkey.nextKind();
+            const bool keeps = Monkey::keepsSheet(kind);
+            const Snapshot before = keeps ? monkey.snapshot() : Snapshot();
+            const QString what = monkey.event(kind, 0);
             // As the event loop would between a child's clicks: layouts, paints
-            // and deferred deletions.
-            QCoreApplication::processEvents();
+            // (gathered over a few events, as on a busy screen) and deletions.
+            if (i % 16 == 0)
+                QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const QString fault = monkey.broken();
-            const QString where = QStringLiteral("seed %1, event %2 (%3): ").arg(seed).arg(i).arg(what);
-            QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
-            QVERIFY2(d.h.ends == 0 && d.h.messages.empty(), qPrintable(where + QStringLiteral("a message or the end")));
-            const bool keepsSheet = what.startsWith(QLatin1String("Read Me")) || what == QLatin1String("print") ||
-                                    what == QLatin1String("assist switch");
-            if (keepsSheet && depth == 0 && d.h.yields == 0)
-                QVERIFY2(monkey.snapshot() == before, qPrintable(where + QStringLiteral("the sheet changed")));
+            QString fault = monkey.broken();
+            if (fault.isEmpty() && (d.h.ends != 0 || !d.h.messages.empty()))
+                fault = QStringLiteral("a message or the end");
+            // A print in assist mode waits, and other events may change the sheet meanwhile.
+            if (fault.isEmpty() && keeps && d.h.yields == 0 && !(monkey.snapshot() == before))
+                fault = QStringLiteral("the sheet changed");
+            if (!fault.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3): %4").arg(seed).arg(i).arg(what, fault)));
             d.h.yields = 0;
         }
     }

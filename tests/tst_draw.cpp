@@ -203,6 +203,7 @@ private slots:
         QTest::newRow("5.000004 palette 5") << 5.000004f << false << qint64(12648384) << 2 << 2 << QList<int>{0, 0, 0};
         QTest::newRow("grid 0.395") << 0.395f << false << qint64(9371477) << 1 << 0 << QList<int>{85, 255, 142};
         QTest::newRow("0.90037 keeps style") << 0.90037f << true << qint64(255) << 3 << 2 << QList<int>{255, 0, 0};
+        QTest::newRow("not a number: black") << float(NAN) << false << qint64(0) << 2 << 2 << QList<int>{0, 0, 0};
         QTest::newRow("0.00016 inside solid") << 0.00016f << true << qint64(0) << 1 << 6 << QList<int>{0, 0, 0};
     }
     void lines()

@@ -1,6 +1,8 @@
 // Palette, rounding, and the decimal digits that style codes are read from.
 #include "Harness.h"
 
+#include <cmath>
+
 using namespace Mod_Pub_1;
 
 class TestNumbers : public QObject
@@ -115,6 +117,8 @@ private slots:
         QTest::newRow("just under 0.395") << 0.39499999 << 0.395f;
         QTest::newRow("single 0.395") << double(0.395f) << 0.395f;
         QTest::newRow("tiny fraction counts as whole") << 5.000004 << 0.0f;
+        QTest::newRow("not a number has none") << double(NAN) << 0.0f;
+        QTest::newRow("infinity has none") << double(INFINITY) << 0.0f;
     }
     void fract()
     {

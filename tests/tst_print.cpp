@@ -229,6 +229,25 @@ private slots:
         readMe->mnu_Form_Read_Me.action(1)->trigger();
     }
 
+    void readMePrintsItselfAfterALevelChoice()
+    {
+        // A level chosen on the main window while the explanation is open
+        // makes the main window the one drawn on; printing the explanation
+        // still prints the explanation.
+        QTemporaryDir dir;
+        tk::setPrintToFile(dir.filePath(QStringLiteral("readme.pdf")));
+        Drill d;
+        d.form.MnuForm1.action(6)->trigger();
+        Form_Read_Me *readMe = ReadMeForm;
+        d.choose(2);
+        QCOMPARE(PubObj, static_cast<tk::Form *>(&d.form));
+        const size_t sheetTexts = d.form.drawn().texts().size();
+        readMe->mnu_Form_Read_Me.action(2)->trigger();
+        QCOMPARE(readMe->drawn().texts().back().text, QStringLiteral("File Name : Kirimo_7_5 の Read_Me"));
+        QCOMPARE(d.form.drawn().texts().size(), sheetTexts);
+        readMe->mnu_Form_Read_Me.action(1)->trigger();
+    }
+
     void readMeInAssistModeWaitsInstead()
     {
         QTemporaryDir dir;

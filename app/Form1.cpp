@@ -44,6 +44,9 @@ Form1::Form1()
     Move(60, 750, 19080, 14550);
 
     txtEsc.setBorder(false);
+    // Typing there goes nowhere; read-only, it shows no cursor and so never
+    // wakes the program to blink one.
+    txtEsc.lineEdit()->setReadOnly(true);
     txtEsc.setBackColor(tk::RGB(255, 0, 0));
     txtEsc.setForeColor(tk::RGB(255, 255, 255));
     design(txtEsc, 13440, 2880, 105, 135);

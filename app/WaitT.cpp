@@ -17,7 +17,7 @@ void Wait_T(float s)
         // Sleep in the event loop until an event comes or the time is up,
         // rather than spin.
         const double left = (static_cast<double>(start) + s - t) * 1000.0;
-        tk::WaitForEvents(static_cast<int>(std::ceil(std::min(left, 1000.0))));
+        tk::WaitForEvents(static_cast<int>(std::ceil(std::min(left, 86400000.0))));
     }
 }
 

@@ -21,7 +21,7 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-ipaf
 # What its tests need besides: an X server, the accessibility bus, a print system.
 TEST_PACKAGES=(xvfb xauth xdotool dbus-x11 at-spi2-core python3 python3-pyatspi poppler-utils
                cups cups-client printer-driver-cups-pdf procps
-               clang libclang-rt-14-dev valgrind strace binutils)
+               clang libclang-rt-14-dev valgrind strace binutils libbenchmark-dev x11-utils)
 
 build() {
     cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

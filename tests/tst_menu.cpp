@@ -4,6 +4,8 @@
 #include "app/WaitT.h"
 
 #include <QAction>
+
+#include <cmath>
 #include <QCloseEvent>
 #include <QMenuBar>
 
@@ -139,7 +141,7 @@ private slots:
         QCOMPARE(h.yields, yields);
         // Each yield sleeps at most until the time is up, and never not at all.
         for (int ms : asked)
-            QVERIFY(ms >= 1 && ms <= 1000);
+            QVERIFY(ms >= 1 && ms <= std::ceil(seconds * 1000));
     }
 
     void commandsRunDuringAWait()

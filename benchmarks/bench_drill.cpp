@@ -78,6 +78,7 @@ void BM_Enter(benchmark::State &state)
             state.ResumeTiming();
         }
         answer(*form, form->M_[form->iM][4]);
+        form->syncGeometry(); // the widgets' moves, which the event loop would do next
     }
 }
 BENCHMARK(BM_Enter);
@@ -106,8 +107,10 @@ void BM_MondaiMake(benchmark::State &state)
 {
     auto form = loadedForm();
     form->optLevel[4]->button()->click();
-    for (auto _ : state)
+    for (auto _ : state) {
         form->Mondai_Make();
+        form->syncGeometry(); // the widgets' moves, which the event loop would do next
+    }
 }
 BENCHMARK(BM_MondaiMake);
 

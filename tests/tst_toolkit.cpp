@@ -42,7 +42,10 @@ private slots:
         label.Move(61.123, 66.789);
         QCOMPARE(label.Left(), 61.123);
         QCOMPARE(label.Top(), 66.789);
-        // The widget behind it sits on the nearest pixel.
+        // The widget behind it sits on the nearest pixel, once the event loop turns.
+        label.Move(70, 80); // moved twice in one go: the widget follows once
+        label.Move(61.123, 66.789);
+        QCoreApplication::processEvents();
         const double s = tk::basePxPerMm();
         QCOMPARE(label.widget()->x(), int(std::lround(61.123 * s)));
         QCOMPARE(label.widget()->y(), int(std::lround(66.789 * s)));

@@ -14,6 +14,7 @@ Control::Control(Form &form, const QString &name, int index, Control *container)
 Control::~Control()
 {
     m_form.removeControl(this);
+    m_form.unscheduleGeometry(this);
     delete m_widget.data();
 }
 
@@ -67,6 +68,14 @@ void Control::setVisible(bool visible)
 }
 
 void Control::applyGeometry()
+{
+    // Routines often move a control more than once in one go (to a corner,
+    // then on from there): the widget follows once, when they are done.
+    if (m_widget)
+        m_form.scheduleGeometry(this);
+}
+
+void Control::placeWidget()
 {
     if (!m_widget)
         return;

@@ -43,8 +43,11 @@ public:
     bool Visible() const { return m_visible; }
     virtual void setVisible(bool visible);
 
-    // Places the widget after its geometry or the form's scale changed.
+    // Places the widget after its geometry or the form's scale changed; the
+    // widget moves when control returns to the event loop (see Form::syncGeometry).
     virtual void applyGeometry();
+    // Moves the widget to the control's place now.
+    void placeWidget();
     // Follows a change of the form's zoom: fonts and geometry.
     virtual void applyZoom() { applyGeometry(); }
     // Draws the control with painter calls, offset by (dx, dy) mm, for printing.

@@ -69,6 +69,7 @@ void Form::Move(double left, double top, double width, double height)
 
 void Form::Show()
 {
+    syncGeometry();
     show();
     raise();
     activateWindow();
@@ -128,6 +129,31 @@ void Form::setZoom(double zoom)
     for (Control *c : m_controls)
         c->applyZoom();
     m_surface->update();
+}
+
+void Form::scheduleGeometry(Control *control)
+{
+    if (std::find(m_pendingGeometry.begin(), m_pendingGeometry.end(), control) == m_pendingGeometry.end())
+        m_pendingGeometry.push_back(control);
+    if (!m_syncPosted) {
+        m_syncPosted = true;
+        QMetaObject::invokeMethod(this, &Form::syncGeometry, Qt::QueuedConnection);
+    }
+}
+
+void Form::unscheduleGeometry(Control *control)
+{
+    m_pendingGeometry.erase(std::remove(m_pendingGeometry.begin(), m_pendingGeometry.end(), control),
+                            m_pendingGeometry.end());
+}
+
+void Form::syncGeometry()
+{
+    m_syncPosted = false;
+    std::vector<Control *> pending;
+    pending.swap(m_pendingGeometry);
+    for (Control *c : pending)
+        c->placeWidget();
 }
 
 void Form::addControl(Control *control)

@@ -72,6 +72,12 @@ public:
         return dynamic_cast<T *>(control(name, index));
     }
 
+    // Widgets of controls whose place changed follow once per turn of the
+    // event loop; syncGeometry places them at once.
+    void scheduleGeometry(Control *control);
+    void unscheduleGeometry(Control *control);
+    void syncGeometry();
+
     // Paints the drawn output and every visible control with painter calls,
     // for printing: texts stay texts and lines stay lines.
     void render(QPainter &painter, const PaintScale &scale) const;
@@ -92,6 +98,8 @@ private:
     QWidget *m_surface;
     DisplayList m_drawn;
     std::vector<Control *> m_controls;
+    std::vector<Control *> m_pendingGeometry;
+    bool m_syncPosted = false;
     double m_geometry[4] = {0, 0, 0, 0};
     double m_zoom = 1.0;
 };

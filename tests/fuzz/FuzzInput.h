@@ -4,6 +4,8 @@
 
 #include "app/toolkit/Platform.h"
 
+#include <QApplication>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -57,6 +59,17 @@ struct FuzzWorld {
     }
     ~FuzzWorld() { tk::resetHooks(); }
 };
+
+// The application that widgets need, on the offscreen platform; for
+// LLVMFuzzerInitialize.
+inline void startOffscreenApplication()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
 
 #define FUZZ_CHECK(cond)                                                                                               \
     do {                                                                                                               \

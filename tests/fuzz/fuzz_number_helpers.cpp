@@ -3,7 +3,6 @@
 #include "app/Mod_Pub_1.h"
 #include "app/toolkit/Form.h"
 
-#include <QApplication>
 
 #include <cmath>
 #include <set>
@@ -12,11 +11,7 @@ using namespace Mod_Pub_1;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    startOffscreenApplication();
     return 0;
 }
 

@@ -5,7 +5,6 @@
 #include "app/toolkit/Label.h"
 #include "app/toolkit/Units.h"
 
-#include <QApplication>
 
 #include <cmath>
 
@@ -23,11 +22,7 @@ struct Sheet {
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    startOffscreenApplication();
     tk::installFontSubstitution();
     return 0;
 }

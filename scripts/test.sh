@@ -16,14 +16,22 @@ install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 # A PDF queue for the printing tests. They name it in $PRINTER, so the
 # machine's own default printer is left as it is. CUPS keeps the job files,
 # which are the program's own PDF pages.
-if ! lpstat -r >/dev/null 2>&1; then
-    as_root cupsd
-    for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+# `lpstat -r` succeeds whether or not the scheduler runs; its words tell.
+# cupsctl restarts the scheduler, so it is awaited again after that.
+cups_running() { LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running"; }
+await_cups() {
+    for _ in $(seq 100); do cups_running && return 0; sleep 0.1; done
+    echo "the CUPS scheduler did not start"; exit 1
+}
+cups_running || as_root cupsd
+await_cups
 if ! lpstat -p KirimoPDF >/dev/null 2>&1; then
     as_root lpadmin -p KirimoPDF -v cups-pdf:/ -E -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
 fi
 as_root cupsctl PreserveJobFiles=Yes
+sleep 0.5
+await_cups
+lpstat -p KirimoPDF >/dev/null
 
 echo "== 1. plain build"
 build

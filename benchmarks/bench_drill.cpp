@@ -30,6 +30,15 @@ void answer(Form1 &form, int value)
     QTest::keyClick(form.txtK.lineEdit(), Qt::Key_Return);
 }
 
+// The rest of the event loop's turn, untimed: it paints what the step left
+// dirty, as the drill's window does before the child's next key.
+void finishTurn(benchmark::State &state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
 std::unique_ptr<Form1> loadedForm()
 {
     auto form = std::make_unique<Form1>();
@@ -78,7 +87,8 @@ void BM_Enter(benchmark::State &state)
             state.ResumeTiming();
         }
         answer(*form, form->M_[form->iM][4]);
-        form->syncGeometry(); // the widgets' moves, which the event loop would do next
+        form->syncWidgets(); // the widgets' changes, which the event loop would make next
+        finishTurn(state);
     }
 }
 BENCHMARK(BM_Enter);
@@ -99,6 +109,7 @@ void BM_EnterFloor(benchmark::State &state)
             setColour(w.labels[(i + c) % 64], (i + c) % 2 ? Qt::red : Qt::black);
         w.edit->move(100 + i % 50, 40);
         ++i;
+        finishTurn(state);
     }
 }
 BENCHMARK(BM_EnterFloor);
@@ -109,7 +120,8 @@ void BM_MondaiMake(benchmark::State &state)
     form->optLevel[4]->button()->click();
     for (auto _ : state) {
         form->Mondai_Make();
-        form->syncGeometry(); // the widgets' moves, which the event loop would do next
+        form->syncWidgets(); // the widgets' changes, which the event loop would make next
+        finishTurn(state);
     }
 }
 BENCHMARK(BM_MondaiMake);
@@ -127,6 +139,7 @@ void BM_MondaiMakeFloor(benchmark::State &state)
             w.lines.emplace_back(10, 50 + i * 8, 198, 50 + i * 8);
         w.window.update();
         ++n;
+        finishTurn(state);
     }
 }
 BENCHMARK(BM_MondaiMakeFloor);
@@ -138,6 +151,7 @@ void BM_PaintWindow(benchmark::State &state)
     AssistMode = True;
     form->optLevel[4]->button()->click();
     AssistMode = False;
+    QCoreApplication::processEvents();
     QImage image(form->size(), QImage::Format_RGB32);
     for (auto _ : state)
         form->QWidget::render(&image);
@@ -151,6 +165,7 @@ void BM_PaintFloor(benchmark::State &state)
     AssistMode = True;
     form->optLevel[4]->button()->click();
     AssistMode = False;
+    QCoreApplication::processEvents();
     const std::vector<tk::DrawnText> texts = form->drawn().texts();
     const std::vector<tk::DrawnLine> lines = form->drawn().lines();
     const double s = tk::basePxPerMm();

@@ -96,6 +96,27 @@ short Digit_At(float x, short position)
     return digitIn(text, length + position + 1);
 }
 
+namespace {
+
+// What a style code's five decimals say.
+struct DecodedStyle {
+    short red = 0, green = 0, blue = 0;
+    short width = 1, style = 0;
+};
+
+DecodedStyle decode(float f)
+{
+    DecodedStyle d;
+    d.red = component(Digit_At(f, 1));
+    d.green = component(Digit_At(f, 2));
+    d.blue = component(Digit_At(f, 3));
+    d.width = static_cast<short>(Max_Of(1, Digit_At(f, 4)));
+    d.style = Digit_At(f, 5);
+    return d;
+}
+
+} // namespace
+
 void Line_Style(float code)
 {
     const float f = Fract(std::fabs(code));
@@ -103,16 +124,22 @@ void Line_Style(float code)
         LineRed = LineGreen = LineBlue = 0;
         return;
     }
-    LineRed = component(Digit_At(f, 1));
-    LineGreen = component(Digit_At(f, 2));
-    LineBlue = component(Digit_At(f, 3));
+    // A sheet rules all its lines with one code: read its digits once.
+    static float lastFraction = 0;
+    static DecodedStyle last;
+    if (f != lastFraction) {
+        last = decode(f);
+        lastFraction = f;
+    }
+    LineRed = last.red;
+    LineGreen = last.green;
+    LineBlue = last.blue;
     if (!PubObj)
         return;
     PubObj->ForeColor = tk::RGB(LineRed, LineGreen, LineBlue);
-    PubObj->DrawWidth = static_cast<int>(Max_Of(1, Digit_At(f, 4)));
-    const short style = Digit_At(f, 5);
-    if (style <= 6)
-        PubObj->DrawStyle = style;
+    PubObj->DrawWidth = last.width;
+    if (last.style <= 6)
+        PubObj->DrawStyle = last.style;
 }
 
 void Line_H(float code, float x1, float y, float x2)

@@ -3,6 +3,8 @@
 #include "LevelTable.h"
 #include "app/Form1.h"
 
+#include <QStringBuilder>
+
 using namespace Mod_Pub_1;
 
 namespace {
@@ -48,7 +50,7 @@ void Form1::Sheet_Fill()
         MS_[p][4] = tk::SignedBlank(M_[p][4]);
     }
     for (int p = 1; p <= nMondai; ++p)
-        MS_[p][0] = MS_[p][1] + kOpText[M_[p][0]] + MS_[p][2] + kEquals;
+        MS_[p][0] = MS_[p][1] % kOpText[M_[p][0]] % MS_[p][2] % kEquals;
     for (int p = 1; p <= nMondai; ++p)
         lblM[p]->setCaption(MS_[p][0]);
 

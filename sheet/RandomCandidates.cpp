@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Mod_Pub_1 {
 
@@ -47,6 +48,20 @@ void pick(const Table &candidates, short nRnd, Table &out)
         out[i] = candidates[iRnd_[i]];
 }
 
+// A level asks for the same lists at every sheet, and a list depends on its
+// bounds alone: each is made once (a few dozen at most are kept).
+template <class MakeList> const Table &listedOnce(const std::array<short, 6> &bounds, MakeList &&make)
+{
+    static std::map<std::array<short, 6>, Table> lists;
+    auto it = lists.find(bounds);
+    if (it == lists.end()) {
+        if (lists.size() >= 64)
+            lists.clear();
+        it = lists.emplace(bounds, make()).first;
+    }
+    return it->second;
+}
+
 } // namespace
 
 Table Rnd_13_List(short Typ, short Xmin, short Xmax, short Ymin, short Ymax, short kmax)
@@ -85,7 +100,8 @@ void Rnd_13(short Typ, short nRnd, short Xmin, short Xmax, short Ymin, short Yma
     Ymax = notNegative(Ymax);
     if (Typ != 1 && Typ != 3)
         typeMessage("1 or 3", Typ, "Sub Rnd_13");
-    const Table candidates = Rnd_13_List(Typ, Xmin, Xmax, Ymin, Ymax, kmax);
+    const Table &candidates = listedOnce({Typ, Xmin, Xmax, Ymin, Ymax, kmax},
+                                         [&] { return Rnd_13_List(Typ, Xmin, Xmax, Ymin, Ymax, kmax); });
     const qsizetype n = static_cast<qsizetype>(candidates.size()) - 1;
     if (n < nRnd)
         shortfallMessage(nRnd, n, "Sub Rnd_13");
@@ -110,7 +126,8 @@ void Rnd_24(short Typ, short nRnd, short Xmax, short Ymin, short Ymax, short kmi
         tk::MsgBox(QStringLiteral("Typ = 4 And Xmax < (Ymin * kmin)"), tk::vbOKOnly, QStringLiteral("Sub Rnd_24"));
         return;
     }
-    const Table candidates = Rnd_24_List(Typ, Xmax, Ymin, Ymax, kmin, kmax);
+    const Table &candidates = listedOnce({Typ, Xmax, Ymin, Ymax, kmin, kmax},
+                                         [&] { return Rnd_24_List(Typ, Xmax, Ymin, Ymax, kmin, kmax); });
     const qsizetype n = static_cast<qsizetype>(candidates.size()) - 1;
     if (n < nRnd)
         shortfallMessage(nRnd, n, "Sub Rnd_24");
@@ -128,33 +145,42 @@ void Rnd_0(short nRnd, short nMin, short nMax)
     if (nMax < nMin)
         std::swap(nMin, nMax);
 
-    // The range, appended again until it holds nRnd entries.
-    struct Entry {
-        short value;
+    // The pool: the range, appended again until it holds nRnd entries. Entry
+    // j holds nMin + j % range, so the pool itself need not be built.
+    const int range = nMax - nMin + 1;
+    const int poolSize = range * ((nRnd + range - 1) / range);
+
+    // Each entry draws a key in [0, 1), and entries are taken in the order of
+    // their keys, the earlier entry first among equal keys. Only the nRnd
+    // smallest matter, so a heap keeps those while the keys are drawn. A key
+    // outside [0, 1) is never taken; should the entries run out, the first
+    // entry stands in for the rest.
+    struct Keyed {
         double key;
+        int entry;
+        bool operator<(const Keyed &o) const { return key < o.key || (key == o.key && entry < o.entry); }
     };
-    std::vector<Entry> pool;
-    while (pool.size() < static_cast<size_t>(nRnd))
-        for (int v = nMin; v <= nMax; ++v)
-            pool.push_back({short(v), 0});
-
-    // Keys in [0, 1). A taken entry's key becomes 1, above every other.
+    std::vector<Keyed> smallest;
+    smallest.reserve(static_cast<size_t>(nRnd));
     tk::Randomize();
-    for (Entry &e : pool)
-        e.key = tk::Rnd();
-
-    std::vector<short> picked(static_cast<size_t>(nRnd) + 1);
-    for (int i = 1; i <= nRnd; ++i) {
-        double best = 1;
-        size_t found = 0;
-        for (size_t j = 0; j < pool.size(); ++j)
-            if (pool[j].key < best) {
-                best = pool[j].key;
-                found = j;
-            }
-        picked[i] = pool[found].value;
-        pool[found].key = 1;
+    for (int j = 0; j < poolSize; ++j) {
+        const Keyed k{tk::Rnd(), j};
+        if (!(k.key < 1))
+            continue;
+        if (smallest.size() < static_cast<size_t>(nRnd)) {
+            smallest.push_back(k);
+            std::push_heap(smallest.begin(), smallest.end());
+        } else if (k < smallest.front()) {
+            std::pop_heap(smallest.begin(), smallest.end());
+            smallest.back() = k;
+            std::push_heap(smallest.begin(), smallest.end());
+        }
     }
+    std::sort_heap(smallest.begin(), smallest.end());
+
+    std::vector<short> picked(static_cast<size_t>(nRnd) + 1, nMin);
+    for (size_t i = 0; i < smallest.size(); ++i)
+        picked[i + 1] = static_cast<short>(nMin + smallest[i].entry % range);
     if (iRnd_.size() < picked.size())
         iRnd_.resize(picked.size());
     std::copy(picked.begin() + 1, picked.end(), iRnd_.begin() + 1);

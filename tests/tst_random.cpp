@@ -185,6 +185,37 @@ private slots:
         }
     }
 
+    // With the random keys given, the picks are the pool's values in the order
+    // of their keys, the earlier entry first among equal keys.
+    void rnd0FollowsKeys_data()
+    {
+        QTest::addColumn<int>("nRnd");
+        QTest::addColumn<int>("nMax");
+        QTest::addColumn<QList<double>>("keys");
+        QTest::addColumn<QList<int>>("picked");
+        QTest::newRow("equal keys") << 4 << 4 << QList<double>{0.5, 0.2, 0.2, 0.9} << QList<int>{2, 3, 1, 4};
+        QTest::newRow("range twice") << 5 << 3 << QList<double>{0.6, 0.1, 0.5, 0.0, 0.3, 0.9}
+                                     << QList<int>{1, 2, 2, 3, 1};
+        QTest::newRow("fewer than the pool") << 2 << 5 << QList<double>{0.4, 0.3, 0.2, 0.1, 0.0}
+                                             << QList<int>{5, 4};
+    }
+    void rnd0FollowsKeys()
+    {
+        QFETCH(int, nRnd);
+        QFETCH(int, nMax);
+        QFETCH(QList<double>, keys);
+        QFETCH(QList<int>, picked);
+        Harness h;
+        qsizetype next = 0;
+        tk::hooks().nextRandom = [&] { return keys.at(next++); };
+        Rnd_0(short(nRnd), 1, short(nMax));
+        QCOMPARE(next, keys.size());
+        QList<int> got;
+        for (int i = 1; i <= nRnd; ++i)
+            got << iRnd_[i];
+        QCOMPARE(got, picked);
+    }
+
     void picksDifferFromCallToCall()
     {
         Harness h;

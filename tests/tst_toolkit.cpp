@@ -67,6 +67,35 @@ private slots:
         QCOMPARE(label.Width(), 0.0);
     }
 
+    // The widget takes what the label holds once the event loop turns (or
+    // syncWidgets runs), while reads of the label give the new values at once.
+    void labelWidgetFollowsOncePerTurn()
+    {
+        tk::Form form(QStringLiteral("F"));
+        tk::Label label(form, QStringLiteral("l"));
+        label.setAutoSize(true);
+        label.setCaption(QStringLiteral("3 ＋ 4 ＝"));
+        label.setForeColor(tk::RGB(255, 0, 0));
+        form.syncWidgets();
+        QCOMPARE(label.label()->text(), QStringLiteral("3 ＋ 4 ＝"));
+
+        label.setCaption(QString());
+        label.setCaption(QStringLiteral("12 － 5 ＝"));
+        label.setFontSize(15);
+        label.setForeColor(tk::RGB(0, 0, 255));
+        QCOMPARE(label.Caption(), QStringLiteral("12 － 5 ＝"));
+        QCOMPARE(label.Width(), tk::textWidthMm(tk::makeFont(15), QStringLiteral("12 － 5 ＝")));
+        QCOMPARE(label.label()->text(), QStringLiteral("3 ＋ 4 ＝")); // not yet
+
+        QCoreApplication::processEvents();
+        QLabel *l = label.label();
+        QCOMPARE(l->text(), QStringLiteral("12 － 5 ＝"));
+        QCOMPARE(l->font().pointSizeF(), 15.0);
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        const double s = tk::basePxPerMm();
+        QCOMPARE(l->width(), int(std::ceil(label.Width() * s)));
+    }
+
     void drawnOutputIsKeptAndRepainted()
     {
         tk::Form form(QStringLiteral("F"));

@@ -14,7 +14,7 @@ Control::Control(Form &form, const QString &name, int index, Control *container)
 Control::~Control()
 {
     m_form.removeControl(this);
-    m_form.unscheduleGeometry(this);
+    m_form.unscheduleSync(this);
     delete m_widget.data();
 }
 
@@ -72,13 +72,35 @@ void Control::applyGeometry()
     // Routines often move a control more than once in one go (to a corner,
     // then on from there): the widget follows once, when they are done.
     if (m_widget)
-        m_form.scheduleGeometry(this);
+        m_form.scheduleSync(this);
+}
+
+void Control::sizeChanged()
+{
+    m_sizeStale = true;
+    applyGeometry();
+}
+
+void Control::settleSize() const
+{
+    if (!m_sizeStale)
+        return;
+    // Measuring fills in the size the control already stands for.
+    auto *self = const_cast<Control *>(this);
+    self->m_sizeStale = false;
+    self->measureContent();
+}
+
+void Control::syncWidget()
+{
+    placeWidget();
 }
 
 void Control::placeWidget()
 {
     if (!m_widget)
         return;
+    settleSize();
     const double s = m_form.pxPerMm();
     const int x = static_cast<int>(std::lround(m_left * s));
     const int y = static_cast<int>(std::lround(m_top * s));

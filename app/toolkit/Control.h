@@ -32,8 +32,16 @@ public:
 
     double Left() const { return m_left; }
     double Top() const { return m_top; }
-    double Width() const { return m_width; }
-    double Height() const { return m_height; }
+    double Width() const
+    {
+        settleSize();
+        return m_width;
+    }
+    double Height() const
+    {
+        settleSize();
+        return m_height;
+    }
     void setLeft(double mm);
     void setTop(double mm);
     void setWidth(double mm);
@@ -44,10 +52,14 @@ public:
     virtual void setVisible(bool visible);
 
     // Places the widget after its geometry or the form's scale changed; the
-    // widget moves when control returns to the event loop (see Form::syncGeometry).
+    // widget moves when control returns to the event loop (see Form::syncWidgets).
     virtual void applyGeometry();
-    // Moves the widget to the control's place now.
-    void placeWidget();
+    // Brings the widget up to date with the control now: its place, and
+    // whatever else a kind of control holds back until then.
+    virtual void syncWidget();
+    // Whether the form holds the control for its next syncWidgets.
+    bool syncScheduled() const { return m_syncScheduled; }
+    void setSyncScheduled(bool scheduled) { m_syncScheduled = scheduled; }
     // Follows a change of the form's zoom: fonts and geometry.
     virtual void applyZoom() { applyGeometry(); }
     // Draws the control with painter calls, offset by (dx, dy) mm, for printing.
@@ -58,6 +70,13 @@ public:
 
 protected:
     void setWidget(QWidget *widget);
+    // Moves the widget to the control's place.
+    void placeWidget();
+    // For a control whose size follows its content (an auto-sized label):
+    // the content changed, so measure it when the size is next read or the
+    // widget placed, not at every change.
+    void sizeChanged();
+    virtual void measureContent() {}
 
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_visible = true;
@@ -68,6 +87,10 @@ private:
     int m_index;
     Control *m_container;
     QPointer<QWidget> m_widget;
+    bool m_syncScheduled = false;
+    bool m_sizeStale = false;
+
+    void settleSize() const;
 };
 
 } // namespace tk

@@ -69,7 +69,7 @@ void Form::Move(double left, double top, double width, double height)
 
 void Form::Show()
 {
-    syncGeometry();
+    syncWidgets();
     show();
     raise();
     activateWindow();
@@ -131,29 +131,35 @@ void Form::setZoom(double zoom)
     m_surface->update();
 }
 
-void Form::scheduleGeometry(Control *control)
+void Form::scheduleSync(Control *control)
 {
-    if (std::find(m_pendingGeometry.begin(), m_pendingGeometry.end(), control) == m_pendingGeometry.end())
-        m_pendingGeometry.push_back(control);
+    if (!control->syncScheduled()) {
+        control->setSyncScheduled(true);
+        m_pendingSync.push_back(control);
+    }
     if (!m_syncPosted) {
         m_syncPosted = true;
-        QMetaObject::invokeMethod(this, &Form::syncGeometry, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &Form::syncWidgets, Qt::QueuedConnection);
     }
 }
 
-void Form::unscheduleGeometry(Control *control)
+void Form::unscheduleSync(Control *control)
 {
-    m_pendingGeometry.erase(std::remove(m_pendingGeometry.begin(), m_pendingGeometry.end(), control),
-                            m_pendingGeometry.end());
+    if (!control->syncScheduled())
+        return;
+    control->setSyncScheduled(false);
+    m_pendingSync.erase(std::remove(m_pendingSync.begin(), m_pendingSync.end(), control), m_pendingSync.end());
 }
 
-void Form::syncGeometry()
+void Form::syncWidgets()
 {
     m_syncPosted = false;
     std::vector<Control *> pending;
-    pending.swap(m_pendingGeometry);
-    for (Control *c : pending)
-        c->placeWidget();
+    pending.swap(m_pendingSync);
+    for (Control *c : pending) {
+        c->setSyncScheduled(false);
+        c->syncWidget();
+    }
 }
 
 void Form::addControl(Control *control)

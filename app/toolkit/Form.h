@@ -72,11 +72,11 @@ public:
         return dynamic_cast<T *>(control(name, index));
     }
 
-    // Widgets of controls whose place changed follow once per turn of the
-    // event loop; syncGeometry places them at once.
-    void scheduleGeometry(Control *control);
-    void unscheduleGeometry(Control *control);
-    void syncGeometry();
+    // Widgets of controls that changed (place, caption, font, colour) follow
+    // once per turn of the event loop; syncWidgets brings them up to date now.
+    void scheduleSync(Control *control);
+    void unscheduleSync(Control *control);
+    void syncWidgets();
 
     // Paints the drawn output and every visible control with painter calls,
     // for printing: texts stay texts and lines stay lines.
@@ -98,7 +98,7 @@ private:
     QWidget *m_surface;
     DisplayList m_drawn;
     std::vector<Control *> m_controls;
-    std::vector<Control *> m_pendingGeometry;
+    std::vector<Control *> m_pendingSync;
     bool m_syncPosted = false;
     double m_geometry[4] = {0, 0, 0, 0};
     double m_zoom = 1.0;

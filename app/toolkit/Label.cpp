@@ -17,9 +17,9 @@ Label::Label(Form &form, const QString &name, int index, Control *container)
     label->setIndent(0);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWidget(label);
-    refreshFont();
-    refreshColors();
-    measure();
+    m_font = makeFont(m_fontSize, m_bold, m_underline);
+    m_pending = kAll;
+    syncWidget();
 }
 
 QLabel *Label::label() const
@@ -27,18 +27,12 @@ QLabel *Label::label() const
     return static_cast<QLabel *>(widget());
 }
 
-QFont Label::font() const
-{
-    return makeFont(m_fontSize, m_bold, m_underline);
-}
-
 void Label::setCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
     m_caption = caption;
-    label()->setText(caption);
-    measure();
+    changed(kText, true);
 }
 
 void Label::setFontSize(double points)
@@ -46,7 +40,7 @@ void Label::setFontSize(double points)
     if (points == m_fontSize)
         return;
     m_fontSize = points;
-    refreshFont();
+    fontChanged();
 }
 
 void Label::setFontBold(bool bold)
@@ -54,7 +48,7 @@ void Label::setFontBold(bool bold)
     if (bold == m_bold)
         return;
     m_bold = bold;
-    refreshFont();
+    fontChanged();
 }
 
 void Label::setFontUnderline(bool underline)
@@ -62,7 +56,7 @@ void Label::setFontUnderline(bool underline)
     if (underline == m_underline)
         return;
     m_underline = underline;
-    refreshFont();
+    fontChanged();
 }
 
 void Label::setForeColor(qint64 color)
@@ -70,7 +64,7 @@ void Label::setForeColor(qint64 color)
     if (color == m_foreColor)
         return;
     m_foreColor = color;
-    refreshColors();
+    changed(kColors, false);
 }
 
 void Label::setBackColor(qint64 color)
@@ -78,7 +72,7 @@ void Label::setBackColor(qint64 color)
     if (color == m_backColor)
         return;
     m_backColor = color;
-    refreshColors();
+    changed(kColors, false);
 }
 
 void Label::setBackStyle(int style)
@@ -86,58 +80,86 @@ void Label::setBackStyle(int style)
     if (style == m_backStyle)
         return;
     m_backStyle = style;
-    refreshColors();
+    changed(kColors, false);
 }
 
 void Label::setAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;
-    measure();
+    sizeChanged();
 }
 
 void Label::setAlignment(Alignment alignment)
 {
     m_alignment = alignment;
-    const Qt::Alignment h = alignment == RightJustify ? Qt::AlignRight
-                            : alignment == Center     ? Qt::AlignHCenter
-                                                      : Qt::AlignLeft;
-    label()->setAlignment(h | Qt::AlignTop);
+    changed(kAlignment, false);
 }
 
-void Label::refreshFont()
+void Label::applyZoom()
 {
-    QFont f = font();
-    f.setPointSizeF(m_fontSize * form().zoom());
-    label()->setFont(f);
-    measure();
-}
-
-void Label::refreshColors()
-{
-    QLabel *l = label();
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, toQColor(m_foreColor));
-    pal.setColor(QPalette::Window, toQColor(m_backColor));
-    l->setPalette(pal);
-    l->setAutoFillBackground(m_backStyle != 0);
-}
-
-void Label::measure()
-{
-    if (m_autoSize) {
-        const QFont f = font();
-        m_width = textWidthMm(f, m_caption);
-        m_height = textHeightMm(f);
-    }
+    changed(kFont, false);
     applyGeometry();
+}
+
+void Label::fontChanged()
+{
+    m_font = makeFont(m_fontSize, m_bold, m_underline);
+    changed(kFont, true);
+}
+
+void Label::changed(unsigned what, bool resizes)
+{
+    m_pending |= what;
+    if (resizes && m_autoSize)
+        sizeChanged(); // schedules the widget as well
+    else
+        applyGeometry();
+}
+
+void Label::measureContent()
+{
+    if (!m_autoSize)
+        return;
+    m_width = textWidthMm(m_font, m_caption);
+    m_height = textHeightMm(m_font);
+}
+
+void Label::syncWidget()
+{
+    // A routine often empties a caption and sets it again, or sets a colour
+    // twice, in one go: the label takes only what stands when it is done.
+    QLabel *l = label();
+    if (m_pending & kFont) {
+        QFont f = m_font;
+        f.setPointSizeF(m_fontSize * form().zoom());
+        l->setFont(f);
+    }
+    if ((m_pending & kText) && l->text() != m_caption)
+        l->setText(m_caption);
+    if (m_pending & kColors) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, toQColor(m_foreColor));
+        pal.setColor(QPalette::Window, toQColor(m_backColor));
+        l->setPalette(pal);
+        l->setAutoFillBackground(m_backStyle != 0);
+    }
+    if (m_pending & kAlignment) {
+        const Qt::Alignment h = m_alignment == RightJustify ? Qt::AlignRight
+                                : m_alignment == Center     ? Qt::AlignHCenter
+                                                            : Qt::AlignLeft;
+        l->setAlignment(h | Qt::AlignTop);
+    }
+    m_pending = 0;
+    placeWidget();
 }
 
 void Label::paint(QPainter &painter, const PaintScale &scale, double dx, double dy) const
 {
+    const double width = Width(), height = Height();
     const double x = (m_left + dx) * scale.pxPerMm;
     const double y = (m_top + dy) * scale.pxPerMm;
     if (m_backStyle != 0)
-        painter.fillRect(QRectF(x, y, m_width * scale.pxPerMm, m_height * scale.pxPerMm), toQColor(m_backColor));
+        painter.fillRect(QRectF(x, y, width * scale.pxPerMm, height * scale.pxPerMm), toQColor(m_backColor));
     if (m_caption.isEmpty())
         return;
     DrawnText text;
@@ -149,7 +171,7 @@ void Label::paint(QPainter &painter, const PaintScale &scale, double dx, double 
     text.underline = m_underline;
     text.color = m_foreColor;
     if (m_alignment != LeftJustify) {
-        const double free = m_width - textWidthMm(font(), m_caption);
+        const double free = width - textWidthMm(m_font, m_caption);
         text.x += m_alignment == RightJustify ? free : free / 2;
     }
     paintText(painter, scale, text);

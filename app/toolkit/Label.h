@@ -5,6 +5,8 @@
 #include "Control.h"
 #include "Platform.h"
 
+#include <QFont>
+
 class QLabel;
 
 namespace tk {
@@ -38,16 +40,21 @@ public:
     void setAutoSize(bool autoSize);
     void setAlignment(Alignment alignment);
 
-    QFont font() const;
+    const QFont &font() const { return m_font; }
     QLabel *label() const;
 
     void paint(QPainter &painter, const PaintScale &scale, double dx, double dy) const override;
-    void applyZoom() override { refreshFont(); }
+    void applyZoom() override;
+    void syncWidget() override;
+
+protected:
+    void measureContent() override;
 
 private:
-    void refreshFont();
-    void refreshColors();
-    void measure();
+    // What the widget has yet to take from the control.
+    enum Pending : unsigned { kText = 1, kFont = 2, kColors = 4, kAlignment = 8, kAll = 15 };
+    void changed(unsigned what, bool resizes);
+    void fontChanged();
 
     QString m_caption;
     double m_fontSize = 9.75;
@@ -58,6 +65,8 @@ private:
     int m_backStyle = 1;
     bool m_autoSize = false;
     Alignment m_alignment = LeftJustify;
+    QFont m_font;
+    unsigned m_pending = 0;
 };
 
 } // namespace tk

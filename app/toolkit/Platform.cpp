@@ -160,8 +160,12 @@ QString PlainText(double value)
 
 QString SignedBlank(double value)
 {
-    const QString text = PlainText(value);
-    return value < 0 ? text : QLatin1Char(' ') + text;
+    // The blank goes in front of the digits in the same buffer: one string made.
+    char buf[33];
+    buf[0] = ' ';
+    const auto res = std::to_chars(buf + 1, buf + sizeof buf, static_cast<float>(value));
+    const char *from = value < 0 ? buf + 1 : buf;
+    return QString::fromLatin1(from, static_cast<int>(res.ptr - from));
 }
 
 } // namespace tk

@@ -42,13 +42,21 @@ qint64 fontKey(const QFont &font)
     return std::llround(font.pointSizeF() * 100) * 2 + (font.bold() ? 1 : 0);
 }
 
-const QFontMetricsF &metricsOf(const QFont &font)
+struct Metrics {
+    QFontMetricsF metrics;
+    double heightMm;
+    double ascentMm;
+};
+
+const Metrics &metricsOf(const QFont &font)
 {
-    static QHash<qint64, QFontMetricsF> cache;
+    static QHash<qint64, Metrics> cache;
     const qint64 key = fontKey(font);
     auto it = cache.constFind(key);
-    if (it == cache.constEnd())
-        it = cache.insert(key, QFontMetricsF(font));
+    if (it == cache.constEnd()) {
+        const QFontMetricsF fm(font);
+        it = cache.insert(key, Metrics{fm, fm.height() / basePxPerMm(), fm.ascent() / basePxPerMm()});
+    }
     return *it;
 }
 
@@ -64,19 +72,19 @@ double textWidthMm(const QFont &font, const QString &text)
         return *it;
     if (widths.size() > 4096)
         widths.clear();
-    const double mm = metricsOf(font).horizontalAdvance(text) / basePxPerMm();
+    const double mm = metricsOf(font).metrics.horizontalAdvance(text) / basePxPerMm();
     widths.insert(key, mm);
     return mm;
 }
 
 double textHeightMm(const QFont &font)
 {
-    return metricsOf(font).height() / basePxPerMm();
+    return metricsOf(font).heightMm;
 }
 
 double textAscentMm(const QFont &font)
 {
-    return metricsOf(font).ascent() / basePxPerMm();
+    return metricsOf(font).ascentMm;
 }
 
 QColor toQColor(qint64 value)

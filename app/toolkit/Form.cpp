@@ -9,6 +9,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +37,21 @@ protected:
         m_form.paintSurface(painter, event->rect());
     }
 
+    // Ctrl and the wheel zoom; the plain wheel scrolls a zoomed window.
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (!(event->modifiers() & Qt::ControlModifier)) {
+            event->ignore();
+            return;
+        }
+        const int delta = event->angleDelta().y();
+        if (delta > 0)
+            m_form.zoomIn();
+        else if (delta < 0)
+            m_form.zoomOut();
+        event->accept();
+    }
+
 private:
     Form &m_form;
 };
@@ -43,9 +61,25 @@ Form::Form(const QString &name) : m_name(name), m_surface(new Surface(*this))
     setObjectName(name);
     setFont(makeFont(9.75));
     m_surface->setFont(makeFont(9.75));
-    setCentralWidget(m_surface);
+    // The surface scrolls when zoomed beyond the window; it takes no focus,
+    // so the keys stay with the controls.
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_surface);
+    setCentralWidget(m_scroll);
     // Leading blanks in menu captions space the entries; keep them.
     menuBar()->setNativeMenuBar(false);
+
+    const std::pair<QKeySequence, void (Form::*)()> zoomKeys[] = {
+        {QKeySequence::ZoomIn, &Form::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &Form::zoomIn}, // + without Shift
+        {QKeySequence::ZoomOut, &Form::zoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &Form::zoomReset},
+    };
+    for (const auto &[keys, slot] : zoomKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
 }
 
 Form::~Form() = default;
@@ -86,6 +120,7 @@ void Form::Print(const QString &text)
     t.underline = FontUnderline;
     t.color = ForeColor;
     updateArea(m_drawn.addText(t));
+    postSync();
     CurrentX = 0;
     CurrentY += textHeightMm(makeFont(FontSize, FontBold));
 }
@@ -106,6 +141,7 @@ void Form::Line(double x1, double y1, double x2, double y2, qint64 color)
     l.width = DrawWidth;
     l.style = DrawStyle;
     updateArea(m_drawn.addLine(l));
+    postSync();
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -116,6 +152,7 @@ void Form::Cls()
     CurrentX = 0;
     CurrentY = 0;
     m_surface->update();
+    postSync();
 }
 
 double Form::pxPerMm() const
@@ -123,12 +160,63 @@ double Form::pxPerMm() const
     return basePxPerMm() * m_zoom;
 }
 
+namespace {
+
+// The zoom ladder, as browsers and office programs have it.
+constexpr double kZoomSteps[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+
+} // namespace
+
 void Form::setZoom(double zoom)
 {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == m_zoom)
+        return;
     m_zoom = zoom;
+    menuBar()->setFont(makeFont(9.75 * zoom));
     for (Control *c : m_controls)
         c->applyZoom();
     m_surface->update();
+    postSync(); // the surface's size follows with the controls
+}
+
+void Form::zoomIn()
+{
+    for (double step : kZoomSteps)
+        if (step > m_zoom + 1e-9) {
+            setZoom(step);
+            return;
+        }
+}
+
+void Form::zoomOut()
+{
+    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+        if (*it < m_zoom - 1e-9) {
+            setZoom(*it);
+            return;
+        }
+}
+
+void Form::fitSurface()
+{
+    QRectF extent = m_drawn.bounds();
+    for (const Control *c : m_controls)
+        if (c->Visible())
+            extent = extent.united(QRectF(c->originX() + c->Left(), c->originY() + c->Top(), c->Width(), c->Height()));
+    const double s = pxPerMm();
+    const QSize size(static_cast<int>(std::ceil(std::max(0.0, extent.right()) * s)) + 1,
+                     static_cast<int>(std::ceil(std::max(0.0, extent.bottom()) * s)) + 1);
+    if (m_surface->minimumSize() != size)
+        m_surface->setMinimumSize(size);
+}
+
+void Form::postSync()
+{
+    if (!m_syncPosted) {
+        m_syncPosted = true;
+        QMetaObject::invokeMethod(this, &Form::syncWidgets, Qt::QueuedConnection);
+    }
 }
 
 void Form::scheduleSync(Control *control)
@@ -137,10 +225,7 @@ void Form::scheduleSync(Control *control)
         control->setSyncScheduled(true);
         m_pendingSync.push_back(control);
     }
-    if (!m_syncPosted) {
-        m_syncPosted = true;
-        QMetaObject::invokeMethod(this, &Form::syncWidgets, Qt::QueuedConnection);
-    }
+    postSync();
 }
 
 void Form::unscheduleSync(Control *control)
@@ -160,6 +245,7 @@ void Form::syncWidgets()
         c->setSyncScheduled(false);
         c->syncWidget();
     }
+    fitSurface();
 }
 
 void Form::addControl(Control *control)

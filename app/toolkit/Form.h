@@ -7,6 +7,8 @@
 #include "Platform.h"
 
 #include <QMainWindow>
+
+class QScrollArea;
 #include <functional>
 #include <vector>
 
@@ -59,7 +61,17 @@ public:
     // Pixels per millimetre on the screen, zoom included.
     double pxPerMm() const;
     double zoom() const { return m_zoom; }
+    // Enlarges or shrinks the whole surface, drawn output, controls and fonts
+    // together, between kMinZoom and kMaxZoom. Positions and widths that the
+    // program reads stay in millimetres, and printing keeps the true size.
     void setZoom(double zoom);
+    // One step up or down the zoom ladder (Ctrl and +, Ctrl and -, Ctrl and
+    // the wheel), and back to 100 % (Ctrl and 0).
+    void zoomIn();
+    void zoomOut();
+    void zoomReset() { setZoom(1.0); }
+    static constexpr double kMinZoom = 0.5;
+    static constexpr double kMaxZoom = 3.0;
 
     // Controls register themselves; print and measuring routines look them
     // up by name, and a control the window lacks is simply not found.
@@ -91,11 +103,16 @@ protected:
 private:
     friend class Surface;
     void paintSurface(QPainter &painter, const QRect &area) const;
+    // Sizes the surface to hold everything drawn and placed on it, so that a
+    // zoomed window scrolls to all of it.
+    void fitSurface();
+    void postSync();
     // Repaints the part of the surface that an item drawn in this area covers.
     void updateArea(const QRectF &mm);
 
     QString m_name;
     QWidget *m_surface;
+    QScrollArea *m_scroll;
     DisplayList m_drawn;
     std::vector<Control *> m_controls;
     std::vector<Control *> m_pendingSync;

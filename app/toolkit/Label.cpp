@@ -151,6 +151,13 @@ void Label::syncWidget()
     }
     m_pending = 0;
     placeWidget();
+    // Hinting can make a zoomed text a pixel wider than its millimetres
+    // say: the widget holds all of it.
+    if (m_autoSize && form().zoom() != 1.0) {
+        const int need = l->sizeHint().width();
+        if (l->width() < need)
+            l->resize(need, l->height());
+    }
 }
 
 void Label::paint(QPainter &painter, const PaintScale &scale, double dx, double dy) const

@@ -1,0 +1,156 @@
+// Zooming the window: the drill is the same at every zoom, only its pixels grow.
+#include "Drill.h"
+#include "app/Application.h"
+#include "app/toolkit/Units.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <map>
+
+using namespace Mod_Pub_1;
+
+namespace {
+
+// Everything a drill shows and keeps, with the pixel place of each control's widget.
+struct Outcome {
+    QStringList texts; // captions, marks and results
+    QList<short> table; // the problem table
+    std::map<QString, QRect> widgets;
+    std::map<QString, double> fontSizes; // of the widgets, in points
+    std::map<QString, QRectF> millimetres;
+};
+
+QString key(const tk::Control *c)
+{
+    return c->Name() + QLatin1Char('(') + QString::number(c->Index()) + QLatin1Char(')');
+}
+
+// A level-4 drill with every eighth answer wrong, the corrections and the
+// name box, at the zoom given.
+Outcome drillAt(double zoom)
+{
+    Drill d(7);
+    d.form.setZoom(zoom);
+    d.choose(4);
+    for (int p = 1; p <= 64; ++p)
+        p % 8 ? d.answerRight() : d.answerWrong();
+    while (d.form.txtK.Visible())
+        d.answerRight();
+    QCoreApplication::processEvents();
+
+    Outcome o;
+    for (const tk::Control *c : d.form.controls()) {
+        if (auto *label = dynamic_cast<const tk::Label *>(c))
+            o.texts << key(c) + QLatin1Char('=') + label->Caption() + QLatin1Char('/') +
+                           QString::number(label->ForeColor()) + (label->FontUnderline() ? QStringLiteral("_") : QString());
+        o.millimetres[key(c)] = QRectF(c->Left(), c->Top(), c->Width(), c->Height());
+        if (c->widget() && c->widget()->isVisibleTo(&d.form)) {
+            o.widgets[key(c)] = c->widget()->geometry();
+            o.fontSizes[key(c)] = c->widget()->font().pointSizeF();
+        }
+    }
+    for (const tk::DrawnText &t : d.form.drawn().texts())
+        o.texts << t.text;
+    for (int p = 1; p <= 64; ++p)
+        for (int c = 0; c <= 8; ++c)
+            o.table << d.form.M_[p][c];
+    return o;
+}
+
+} // namespace
+
+class TestZoom : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Kirimo_Setup(); }
+
+    void wholeDrillIsTheSameAtDoubleSize()
+    {
+        const Outcome plain = drillAt(1.0);
+        const Outcome zoomed = drillAt(2.0);
+        QCOMPARE(zoomed.table, plain.table);
+        QCOMPARE(zoomed.texts, plain.texts);
+        QVERIFY(zoomed.millimetres == plain.millimetres);
+
+        QVERIFY(plain.widgets.size() > 100);
+        QCOMPARE(zoomed.widgets.size(), plain.widgets.size());
+        for (const auto &[name, rect] : plain.widgets) {
+            const QRect z = zoomed.widgets.at(name);
+            // Each is rounded to whole pixels on its own: a pixel either way.
+            QVERIFY2(std::abs(z.x() - 2 * rect.x()) <= 1 && std::abs(z.y() - 2 * rect.y()) <= 1,
+                     qPrintable(name + QStringLiteral(" at %1,%2, was %3,%4")
+                                           .arg(z.x()).arg(z.y()).arg(rect.x()).arg(rect.y())));
+            QCOMPARE(zoomed.fontSizes.at(name), 2 * plain.fontSizes.at(name));
+        }
+    }
+
+    void keysAndWheelStepTheZoom_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<double>("to");
+        QTest::newRow("Ctrl +") << 1.0 << "+" << 1.1;
+        QTest::newRow("Ctrl =") << 1.0 << "=" << 1.1;
+        QTest::newRow("Ctrl -") << 1.0 << "-" << 0.9;
+        QTest::newRow("Ctrl 0") << 2.5 << "0" << 1.0;
+        QTest::newRow("between steps") << 1.3 << "+" << 1.5;
+        QTest::newRow("at the top") << 3.0 << "+" << 3.0;
+        QTest::newRow("at the bottom") << 0.5 << "-" << 0.5;
+        QTest::newRow("wheel up") << 1.0 << "wheel+" << 1.1;
+        QTest::newRow("wheel down") << 0.5 << "wheel-" << 0.5;
+        QTest::newRow("wheel without Ctrl") << 1.0 << "scroll" << 1.0;
+    }
+    void keysAndWheelStepTheZoom()
+    {
+        QFETCH(double, from);
+        QFETCH(QString, input);
+        QFETCH(double, to);
+        Drill d;
+        d.choose(1);
+        d.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d.form));
+        d.form.setZoom(from);
+        if (input.startsWith(QLatin1String("wheel")) || input == QLatin1String("scroll")) {
+            const int delta = input.endsWith(QLatin1Char('-')) ? -120 : 120;
+            const Qt::KeyboardModifiers mods = input == QLatin1String("scroll") ? Qt::NoModifier : Qt::ControlModifier;
+            // A real wheel event over a label travels up to the surface; one
+            // made here does not travel, so it goes to the surface itself.
+            QWidget *target = d.form.surface();
+            const QPointF at(2, 2);
+            QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, mods,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
+        } else {
+            // Typed into the answer box, where the child's keys go.
+            QTest::keyClick(d.form.txtK.lineEdit(), input.at(0).toLatin1(), Qt::ControlModifier);
+        }
+        QCOMPARE(d.form.zoom(), to);
+        QCOMPARE(d.form.txtK.Text(), QString()); // the keys did not reach the answer
+    }
+
+    // What is printed is painted in millimetres: the window's zoom is not in it.
+    void printedPageKeepsItsSize()
+    {
+        auto page = [](double zoom) {
+            Drill d(3);
+            d.form.setZoom(zoom);
+            d.choose(2);
+            QImage image(800, 600, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            d.form.render(painter, tk::PaintScale{2.0, 1.0});
+            return image;
+        };
+        const QImage plain = page(1.0);
+        QImage blank(plain.size(), plain.format());
+        blank.fill(Qt::white);
+        QVERIFY(plain != blank); // the sheet was painted
+        QCOMPARE(page(2.5), plain);
+    }
+};
+
+QTEST_MAIN(TestZoom)
+#include "tst_zoom.moc"

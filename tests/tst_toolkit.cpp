@@ -96,6 +96,30 @@ private slots:
         QCOMPARE(l->width(), int(std::ceil(label.Width() * s)));
     }
 
+    // Drawn texts reach screen readers as the window's description, row by row.
+    void drawnTextIsTheDescription()
+    {
+        tk::Form form(QStringLiteral("F"));
+        auto printAt = [&form](double x, double y, const QString &text) {
+            form.CurrentX = x;
+            form.CurrentY = y;
+            form.Print(text);
+        };
+        printAt(50, 10, QStringLiteral("M_(Ie,0)"));
+        printAt(10, 10.4, QStringLiteral(" Ie"));
+        printAt(10, 30, QStringLiteral("次の行"));
+        printAt(80, 20, QStringLiteral("   "));
+        printAt(30, 20, QStringLiteral("間の行"));
+        const QString expected = QStringLiteral("Ie M_(Ie,0)\n間の行\n次の行");
+        QCOMPARE(form.drawnText(), expected);
+        QCoreApplication::processEvents();
+        QCOMPARE(form.accessibleDescription(), expected);
+
+        form.Cls();
+        QCoreApplication::processEvents();
+        QCOMPARE(form.accessibleDescription(), QString());
+    }
+
     void drawnOutputIsKeptAndRepainted()
     {
         tk::Form form(QStringLiteral("F"));

@@ -131,6 +131,25 @@ private slots:
         QCOMPARE(d.form.txtK.Text(), QString()); // the keys did not reach the answer
     }
 
+    // Zoomed in, the window scrolls over what it showed at 100 %; back at
+    // 100 % the surface fits the window again.
+    void zoomedSurfaceScrolls()
+    {
+        Drill d;
+        d.form.resize(800, 600);
+        d.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+        QWidget *viewport = d.form.surface()->parentWidget();
+        const QSize window = viewport->size();
+        d.form.setZoom(2.0);
+        QCoreApplication::processEvents();
+        QVERIFY(d.form.surface()->width() >= 2 * window.width() - 1);
+        QVERIFY(d.form.surface()->height() >= 2 * window.height() - 1);
+        d.form.zoomReset();
+        QCoreApplication::processEvents();
+        QCOMPARE(d.form.surface()->size(), window);
+    }
+
     // What is printed is painted in millimetres: the window's zoom is not in it.
     void printedPageKeepsItsSize()
     {

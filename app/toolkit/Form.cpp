@@ -120,6 +120,7 @@ void Form::Print(const QString &text)
     t.underline = FontUnderline;
     t.color = ForeColor;
     updateArea(m_drawn.addText(t));
+    m_describedStale = true;
     postSync();
     CurrentX = 0;
     CurrentY += textHeightMm(makeFont(FontSize, FontBold));
@@ -141,7 +142,6 @@ void Form::Line(double x1, double y1, double x2, double y2, qint64 color)
     l.width = DrawWidth;
     l.style = DrawStyle;
     updateArea(m_drawn.addLine(l));
-    postSync();
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -152,6 +152,7 @@ void Form::Cls()
     CurrentX = 0;
     CurrentY = 0;
     m_surface->update();
+    m_describedStale = true;
     postSync();
 }
 
@@ -177,7 +178,7 @@ void Form::setZoom(double zoom)
     for (Control *c : m_controls)
         c->applyZoom();
     m_surface->update();
-    postSync(); // the surface's size follows with the controls
+    fitSurface();
 }
 
 void Form::zoomIn()
@@ -200,13 +201,11 @@ void Form::zoomOut()
 
 void Form::fitSurface()
 {
-    QRectF extent = m_drawn.bounds();
-    for (const Control *c : m_controls)
-        if (c->Visible())
-            extent = extent.united(QRectF(c->originX() + c->Left(), c->originY() + c->Top(), c->Width(), c->Height()));
-    const double s = pxPerMm();
-    const QSize size(static_cast<int>(std::ceil(std::max(0.0, extent.right()) * s)) + 1,
-                     static_cast<int>(std::ceil(std::max(0.0, extent.bottom()) * s)) + 1);
+    // Zoomed in, the surface holds what the window shows at 100 %, enlarged,
+    // and scrolls over it; at 100 % and below it fills the window as it is.
+    QSize size;
+    if (m_zoom > 1)
+        size = m_scroll->maximumViewportSize() * m_zoom;
     if (m_surface->minimumSize() != size)
         m_surface->setMinimumSize(size);
 }
@@ -245,7 +244,35 @@ void Form::syncWidgets()
         c->setSyncScheduled(false);
         c->syncWidget();
     }
-    fitSurface();
+    if (m_describedStale) {
+        m_describedStale = false;
+        setAccessibleDescription(drawnText());
+    }
+}
+
+QString Form::drawnText() const
+{
+    // Texts whose tops lie within a millimetre of each other share a row.
+    std::vector<const DrawnText *> texts;
+    for (const DrawnText &t : m_drawn.texts())
+        if (!t.text.trimmed().isEmpty())
+            texts.push_back(&t);
+    std::stable_sort(texts.begin(), texts.end(), [](const DrawnText *a, const DrawnText *b) { return a->y < b->y; });
+    QStringList rows;
+    for (size_t i = 0; i < texts.size();) {
+        size_t end = i + 1;
+        while (end < texts.size() && texts[end]->y - texts[i]->y < 1.0)
+            ++end;
+        std::vector<const DrawnText *> row(texts.begin() + static_cast<std::ptrdiff_t>(i),
+                                           texts.begin() + static_cast<std::ptrdiff_t>(end));
+        std::stable_sort(row.begin(), row.end(), [](const DrawnText *a, const DrawnText *b) { return a->x < b->x; });
+        QStringList parts;
+        for (const DrawnText *t : row)
+            parts << t->text.trimmed();
+        rows << parts.join(QLatin1Char(' '));
+        i = end;
+    }
+    return rows.join(QLatin1Char('\n'));
 }
 
 void Form::addControl(Control *control)
@@ -291,6 +318,12 @@ void Form::render(QPainter &painter, const PaintScale &scale) const
             continue; // inside a hidden container
         c->paint(painter, scale, c->originX(), c->originY());
     }
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitSurface();
 }
 
 void Form::closeEvent(QCloseEvent *event)

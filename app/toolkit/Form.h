@@ -56,6 +56,9 @@ public:
     // Clears what was drawn; the current point goes back to the corner.
     void Cls();
     const DisplayList &drawn() const { return m_drawn; }
+    // What is drawn as text, in reading order: a line for each row of texts,
+    // left to right. Screen readers find it as the window's description.
+    QString drawnText() const;
 
     QWidget *surface() const { return m_surface; }
     // Pixels per millimetre on the screen, zoom included.
@@ -99,12 +102,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class Surface;
     void paintSurface(QPainter &painter, const QRect &area) const;
-    // Sizes the surface to hold everything drawn and placed on it, so that a
-    // zoomed window scrolls to all of it.
+    // Sizes the surface for the zoom: a zoomed window scrolls.
     void fitSurface();
     void postSync();
     // Repaints the part of the surface that an item drawn in this area covers.
@@ -117,6 +120,7 @@ private:
     std::vector<Control *> m_controls;
     std::vector<Control *> m_pendingSync;
     bool m_syncPosted = false;
+    bool m_describedStale = false;
     double m_geometry[4] = {0, 0, 0, 0};
     double m_zoom = 1.0;
 };

@@ -203,7 +203,7 @@ void Form::fitSurface()
 {
     // Zoomed in, the surface holds what the window shows at 100 %, enlarged,
     // and scrolls over it; at 100 % and below it fills the window as it is.
-    QSize size;
+    QSize size(0, 0);
     if (m_zoom > 1)
         size = m_scroll->maximumViewportSize() * m_zoom;
     if (m_surface->minimumSize() != size)

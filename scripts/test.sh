@@ -5,7 +5,9 @@
 #     a PDF queue of CUPS), memcheck of a whole drill, and the hardening check;
 #  2. a second build with AddressSanitizer and UndefinedBehaviorSanitizer
 #     (clang): the same unit tests, a long random-event run, the fuzz corpora;
-#  3. each fuzz target for a bounded time.
+#  3. each fuzz target for a bounded time;
+#  4. the Debian package: built, installed with apt-get, started from where it
+#     installs under a private X server, and removed again.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$ROOT/scripts/lib.sh"
@@ -60,3 +62,19 @@ for target in answer number_helpers print_msg random; do
     rm -rf "$work"
 done
 echo "fuzzing: 4 passed, 0 failed"
+
+echo "== 4. the Debian package"
+rm -f "$ROOT"/build/kirimo_*.deb
+(cd "$ROOT/build" && cpack -G DEB)
+deb=$(ls "$ROOT"/build/kirimo_*.deb)
+dpkg-deb --field "$deb" Package Version Installed-Size Depends
+echo "size: $(stat -c %s "$deb") bytes"
+trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y kirimo > /dev/null' EXIT
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
+[ "$(command -v kirimo)" = /usr/bin/kirimo ] || { echo "the installed program is not on the PATH"; exit 1; }
+desktop-file-validate /usr/share/applications/org.example.kirimo.desktop
+/usr/bin/python3 "$ROOT/tests/e2e/test_startup.py" /usr/bin/kirimo
+as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y kirimo
+trap - EXIT
+dpkg-query -W -f='${Status}' kirimo 2>/dev/null | grep -q "install ok installed" && { echo "kirimo is still installed"; exit 1; }
+echo "package: 1 passed, 0 failed"

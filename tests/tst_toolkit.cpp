@@ -1,5 +1,7 @@
 // The layer that stands in for the form toolkit.
-#include "Harness.h"
+#include "Drill.h"
+#include "print/ReadMe.h"
+#include "sheet/LevelTable.h"
 #include "app/Application.h"
 #include "app/toolkit/Form.h"
 #include "app/toolkit/Frame.h"
@@ -65,6 +67,52 @@ private slots:
         QVERIFY(label.Width() >= expected);
         label.setCaption(QString());
         QCOMPARE(label.Width(), 0.0);
+    }
+
+    // Widths are summed from characters' advances; they must be what shaping
+    // the whole text gives, for every text the drill shows, in every font it uses.
+    void textWidthsMatchShaping_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        for (double size : {8.0, 9.0, 9.75, 10.0, 11.0, 14.0, 15.0})
+            for (bool bold : {false, true})
+                QTest::addRow("%g pt%s", size, bold ? " bold" : "") << size << bold;
+    }
+    void textWidthsMatchShaping()
+    {
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        static const QStringList texts = [] {
+            QStringList all;
+            const QString signs[] = {QString(), QStringLiteral(" ＋ "), QStringLiteral(" － "), QStringLiteral(" × "),
+                                     QStringLiteral(" ÷ ")};
+            for (short op = 1; op <= 4; ++op)
+                for (const auto &row : Mod_Pub_1::Level_Candidates(op, 4))
+                    all << QString::number(row[1]) + signs[op] + QString::number(row[2]) + QStringLiteral(" ＝") +
+                               QString::number(row[3]);
+            Drill d;
+            d.choose(1);
+            for (int p = 1; p <= 16; ++p)
+                p % 4 ? d.answerRight() : d.answerWrong();
+            while (d.form.txtK.Visible())
+                d.answerRight();
+            Mod_Pub_1::Read_Me_Show();
+            for (const tk::Form *f : {static_cast<tk::Form *>(&d.form), static_cast<tk::Form *>(Mod_Pub_1::ReadMeForm)}) {
+                for (const tk::Control *c : f->controls())
+                    if (auto *l = dynamic_cast<const tk::Label *>(c))
+                        all << l->Caption();
+                for (const tk::DrawnText &t : f->drawn().texts())
+                    all << t.text;
+            }
+            delete Mod_Pub_1::ReadMeForm;
+            return all;
+        }();
+        QVERIFY(texts.size() > 2000);
+        const QFont font = tk::makeFont(size, bold);
+        const QFontMetricsF shaped(font);
+        for (const QString &text : texts)
+            QVERIFY2(tk::textWidthMm(font, text) == shaped.horizontalAdvance(text) / tk::basePxPerMm(), qPrintable(text));
     }
 
     // The widget takes what the label holds once the event loop turns (or

@@ -46,35 +46,51 @@ struct Metrics {
     QFontMetricsF metrics;
     double heightMm;
     double ascentMm;
+    QHash<char16_t, double> advances; // px, filled as characters come
 };
 
-const Metrics &metricsOf(const QFont &font)
+Metrics &metricsOf(const QFont &font)
 {
     static QHash<qint64, Metrics> cache;
     const qint64 key = fontKey(font);
-    auto it = cache.constFind(key);
-    if (it == cache.constEnd()) {
+    auto it = cache.find(key);
+    if (it == cache.end()) {
         const QFontMetricsF fm(font);
-        it = cache.insert(key, Metrics{fm, fm.height() / basePxPerMm(), fm.ascent() / basePxPerMm()});
+        it = cache.insert(key, Metrics{fm, fm.height() / basePxPerMm(), fm.ascent() / basePxPerMm(), {}});
     }
     return *it;
+}
+
+// Characters that the window font sets one after another, each at its own
+// advance: no kerning, ligatures or joining between them.
+bool setsAlone(char16_t c)
+{
+    return (c >= 0x20 && c < 0x7F) || c == 0xD7 || c == 0xF7 // ASCII, × and ÷
+           || (c >= 0x3000 && c <= 0x30FF)                    // Japanese signs and kana
+           || (c >= 0x4E00 && c <= 0x9FFF)                    // kanji
+           || (c >= 0xFF01 && c <= 0xFF9F);                   // full-width forms, half-width kana
 }
 
 } // namespace
 
 double textWidthMm(const QFont &font, const QString &text)
 {
-    // Shaping a text is the dear part, and the same few hundred texts (problems,
-    // numbers, messages) are measured again and again.
-    static QHash<std::pair<qint64, QString>, double> widths;
-    const std::pair<qint64, QString> key(fontKey(font), text);
-    if (const auto it = widths.constFind(key); it != widths.constEnd())
-        return *it;
-    if (widths.size() > 4096)
-        widths.clear();
-    const double mm = metricsOf(font).metrics.horizontalAdvance(text) / basePxPerMm();
-    widths.insert(key, mm);
-    return mm;
+    // Shaping a text is the dear part, and every Enter brings new texts. The
+    // drill's texts are numbers, signs and Japanese, whose width is the sum
+    // of their characters' advances: those are kept, and only other texts
+    // are shaped.
+    Metrics &m = metricsOf(font);
+    double px = 0;
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (!setsAlone(c))
+            return m.metrics.horizontalAdvance(text) / basePxPerMm();
+        auto it = m.advances.constFind(c);
+        if (it == m.advances.constEnd())
+            it = m.advances.insert(c, m.metrics.horizontalAdvance(qc));
+        px += *it;
+    }
+    return px / basePxPerMm();
 }
 
 double textHeightMm(const QFont &font)

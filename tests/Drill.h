@@ -24,6 +24,14 @@ struct Drill {
     }
     void answerRight() { answer(QString::number(form.M_[form.iM][4])); }
     void answerWrong() { answer(QString::number(form.M_[form.iM][4] + 1)); }
+    // Answers the whole sheet, every nth answer wrong, then corrects them all.
+    void finishSheet(int wrongEvery)
+    {
+        for (int p = 1; p <= form.nMondai; ++p)
+            p % wrongEvery ? answerRight() : answerWrong();
+        while (form.txtK.Visible())
+            answerRight();
+    }
     QString rem(int i) const { return form.lblRem[i]->Caption(); }
     const tk::Label &problem(int p) const { return *form.lblM[p]; }
 };

@@ -93,10 +93,7 @@ private slots:
                                QString::number(row[3]);
             Drill d;
             d.choose(1);
-            for (int p = 1; p <= 16; ++p)
-                p % 4 ? d.answerRight() : d.answerWrong();
-            while (d.form.txtK.Visible())
-                d.answerRight();
+            d.finishSheet(4);
             Mod_Pub_1::Read_Me_Show();
             for (const tk::Form *f : {static_cast<tk::Form *>(&d.form), static_cast<tk::Form *>(Mod_Pub_1::ReadMeForm)}) {
                 for (const tk::Control *c : f->controls())

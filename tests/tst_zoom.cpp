@@ -34,10 +34,7 @@ Outcome drillAt(double zoom)
     Drill d(7);
     d.form.setZoom(zoom);
     d.choose(4);
-    for (int p = 1; p <= 64; ++p)
-        p % 8 ? d.answerRight() : d.answerWrong();
-    while (d.form.txtK.Visible())
-        d.answerRight();
+    d.finishSheet(8);
     QCoreApplication::processEvents();
 
     Outcome o;

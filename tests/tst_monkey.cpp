@@ -70,7 +70,7 @@ public:
     // The kind of the next event: more kinds while the explanation is open.
     int nextKind() { return pick(ReadMeForm ? 16 : 14); }
     // Kinds that must leave the sheet and the answers as they were.
-    static bool keepsSheet(int kind) { return kind == 2 || kind == 4 || kind == 5 || kind >= 14; }
+    static bool keepsSheet(int kind) { return kind == 2 || kind == 4 || kind == 5 || kind == 7 || kind >= 14; }
 
     // One random event; returns its name.
     QString event(int depth = 0) { return event(nextKind(), depth); }
@@ -102,6 +102,15 @@ public:
         case 6:
             f.txtName.lineEdit()->setText(randomText());
             return QStringLiteral("name");
+        case 7: {
+            tk::Form &w = r && pick(2) ? static_cast<tk::Form &>(*r) : static_cast<tk::Form &>(f);
+            switch (pick(3)) {
+            case 0: w.zoomIn(); break;
+            case 1: w.zoomOut(); break;
+            default: w.zoomReset(); break;
+            }
+            return QStringLiteral("zoom %1 to %2").arg(w.Name()).arg(w.zoom());
+        }
         case 14:
             switch (pick(4)) {
             case 0:

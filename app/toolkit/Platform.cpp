@@ -6,10 +6,13 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 
@@ -17,15 +20,47 @@ namespace tk {
 
 namespace {
 
-std::mt19937_64 &generator()
+// xoshiro256** (Blackman and Vigna): small, quick and evenly spread, for the
+// thousands of keys each sheet draws.
+class Xoshiro256
+{
+public:
+    explicit Xoshiro256(std::seed_seq &seq)
+    {
+        std::array<std::uint32_t, 8> words;
+        seq.generate(words.begin(), words.end());
+        for (size_t i = 0; i < 4; ++i)
+            m_state[i] = (std::uint64_t{words[2 * i]} << 32) | words[2 * i + 1];
+        if (m_state[0] == 0 && m_state[1] == 0 && m_state[2] == 0 && m_state[3] == 0)
+            m_state[0] = 1; // the one state it never leaves
+    }
+
+    std::uint64_t operator()()
+    {
+        const std::uint64_t result = std::rotl(m_state[1] * 5, 7) * 9;
+        const std::uint64_t t = m_state[1] << 17;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= t;
+        m_state[3] = std::rotl(m_state[3], 45);
+        return result;
+    }
+
+private:
+    std::array<std::uint64_t, 4> m_state;
+};
+
+Xoshiro256 &generator()
 {
     // Seeded once: reseeding from a clock that has not moved would repeat keys.
-    static std::mt19937_64 gen = [] {
+    static Xoshiro256 gen = [] {
         std::random_device device;
         const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
         std::seed_seq seq{device(), device(), static_cast<unsigned>(ticks),
                           static_cast<unsigned>(static_cast<unsigned long long>(ticks) >> 32)};
-        return std::mt19937_64(seq);
+        return Xoshiro256(seq);
     }();
     return gen;
 }

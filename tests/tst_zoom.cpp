@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <map>
@@ -126,6 +127,19 @@ private slots:
         }
         QCOMPARE(d.form.zoom(), to);
         QCOMPARE(d.form.txtK.Text(), QString()); // the keys did not reach the answer
+    }
+
+    // The level buttons' round indicators grow with the zoom, and come back.
+    void levelIndicatorsGrow()
+    {
+        Drill d;
+        QRadioButton *button = d.form.optLevel[2]->button();
+        auto indicator = [button] { return button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button); };
+        const int plain = indicator();
+        d.form.setZoom(2.0);
+        QVERIFY(std::abs(indicator() - 2 * plain) <= 1);
+        d.form.zoomReset();
+        QCOMPARE(indicator(), plain);
     }
 
     // Zoomed in, the window scrolls over what it showed at 100 %; back at

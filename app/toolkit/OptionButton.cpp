@@ -3,10 +3,56 @@
 #include "Frame.h"
 #include "Units.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleFactory>
+
+#include <cmath>
+#include <map>
 
 namespace tk {
+
+namespace {
+
+// The application's style with the round indicator grown by a zoom factor,
+// so that a zoomed button is as large to see and to hit as its caption.
+class ZoomedIndicatorStyle : public QProxyStyle
+{
+public:
+    explicit ZoomedIndicatorStyle(double zoom)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_zoom(zoom)
+    {
+        setParent(qApp);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight ||
+            metric == PM_RadioButtonLabelSpacing)
+            return static_cast<int>(std::lround(base * m_zoom));
+        return base;
+    }
+
+private:
+    double m_zoom;
+};
+
+// One style for each zoom in use; the application owns them.
+QStyle *styleForZoom(double zoom)
+{
+    if (zoom == 1.0)
+        return nullptr; // the application's own
+    static std::map<long, QPointer<ZoomedIndicatorStyle>> styles;
+    QPointer<ZoomedIndicatorStyle> &style = styles[std::lround(zoom * 100)];
+    if (!style)
+        style = new ZoomedIndicatorStyle(zoom);
+    return style;
+}
+
+} // namespace
 
 OptionButton::OptionButton(Form &form, const QString &name, int index, Control *container)
     : Control(form, name, index, container)
@@ -82,6 +128,7 @@ void OptionButton::setFont(double points, bool bold)
 
 void OptionButton::applyZoom()
 {
+    button()->setStyle(styleForZoom(form().zoom()));
     button()->setFont(makeFont(m_fontSize * form().zoom(), m_bold));
     applyGeometry();
 }

@@ -10,6 +10,10 @@ class QPainter;
 
 namespace tk {
 
+// The size, in points, of text that no one has sized: windows, controls and
+// drawn texts all start at it.
+inline constexpr double kDefaultFontPoints = 9.75;
+
 // How millimetres and pixels map onto one paint device.
 struct PaintScale {
     double pxPerMm = 1.0;   // device pixels per millimetre
@@ -19,7 +23,7 @@ struct PaintScale {
 struct DrawnText {
     double x = 0, y = 0; // top-left corner, mm
     QString text;
-    double fontSize = 9.75; // points
+    double fontSize = kDefaultFontPoints;
     bool bold = false;
     bool underline = false;
     qint64 color = 0;

@@ -59,8 +59,8 @@ private:
 Form::Form(const QString &name) : m_name(name), m_surface(new Surface(*this))
 {
     setObjectName(name);
-    setFont(makeFont(9.75));
-    m_surface->setFont(makeFont(9.75));
+    setFont(makeFont(kDefaultFontPoints));
+    m_surface->setFont(makeFont(kDefaultFontPoints));
     // The surface scrolls when zoomed beyond the window; it takes no focus,
     // so the keys stay with the controls.
     m_scroll = new QScrollArea;
@@ -174,7 +174,7 @@ void Form::setZoom(double zoom)
     if (zoom == m_zoom)
         return;
     m_zoom = zoom;
-    menuBar()->setFont(makeFont(9.75 * zoom));
+    menuBar()->setFont(makeFont(kDefaultFontPoints * zoom));
     for (Control *c : m_controls)
         c->applyZoom();
     m_surface->update();

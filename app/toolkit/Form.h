@@ -40,7 +40,7 @@ public:
     // Drawing state, as the drawing routines set it.
     double CurrentX = 0;
     double CurrentY = 0;
-    double FontSize = 9.75;
+    double FontSize = kDefaultFontPoints;
     bool FontBold = false;
     bool FontUnderline = false;
     qint64 ForeColor = kWindowText;

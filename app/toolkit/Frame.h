@@ -24,7 +24,7 @@ public:
 
 private:
     qint64 m_foreColor = kWindowText;
-    double m_fontSize = 9.75;
+    double m_fontSize = kDefaultFontPoints;
     bool m_bold = false;
 };
 

@@ -57,7 +57,7 @@ private:
     void fontChanged();
 
     QString m_caption;
-    double m_fontSize = 9.75;
+    double m_fontSize = kDefaultFontPoints;
     bool m_bold = false;
     bool m_underline = false;
     qint64 m_foreColor = kWindowText;

@@ -34,7 +34,7 @@ public:
 private:
     void select();
     qint64 m_foreColor = kWindowText;
-    double m_fontSize = 9.75;
+    double m_fontSize = kDefaultFontPoints;
     bool m_bold = false;
 };
 

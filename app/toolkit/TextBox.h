@@ -43,7 +43,7 @@ public:
 private:
     void refreshColors();
 
-    double m_fontSize = 9.75;
+    double m_fontSize = kDefaultFontPoints;
     qint64 m_foreColor = kWindowText;
     qint64 m_backColor = 0xFFFFFF;
     bool m_border = true;

@@ -1,4 +1,5 @@
 #include "Units.h"
+#include "DisplayList.h"
 #include "Platform.h"
 
 #include <QFontMetricsF>
@@ -27,7 +28,7 @@ QFont makeFont(double pointSize, bool bold, bool underline)
 {
     QFont font(kFormFontName);
     font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(pointSize > 0 ? pointSize : 9.75);
+    font.setPointSizeF(pointSize > 0 ? pointSize : kDefaultFontPoints);
     font.setBold(bold);
     font.setUnderline(underline);
     return font;

@@ -2,8 +2,8 @@
 // Qt work that makes the same change on the screen, measured in the same run.
 #include "app/Application.h"
 #include "app/Form1.h"
-#include "app/toolkit/Printer.h"
-#include "app/toolkit/Units.h"
+#include "toolkit/Printer.h"
+#include "toolkit/Units.h"
 
 #include <QApplication>
 #include <QImage>

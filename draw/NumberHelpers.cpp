@@ -1,5 +1,5 @@
 #include "NumberHelpers.h"
-#include "app/toolkit/Platform.h"
+#include "toolkit/Platform.h"
 
 #include <cmath>
 

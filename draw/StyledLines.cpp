@@ -2,7 +2,7 @@
 #include "NumberHelpers.h"
 #include "Palette.h"
 #include "app/Mod_Pub_1.h"
-#include "app/toolkit/Form.h"
+#include "toolkit/Form.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 #include "NumberHelpers.h"
 #include "Palette.h"
 #include "app/Mod_Pub_1.h"
-#include "app/toolkit/Form.h"
-#include "app/toolkit/Label.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "PrintPage.h"
 #include "app/Mod_Pub_1.h"
 #include "app/WaitT.h"
-#include "app/toolkit/Control.h"
-#include "app/toolkit/Form.h"
-#include "app/toolkit/Printer.h"
+#include "toolkit/Control.h"
+#include "toolkit/Form.h"
+#include "toolkit/Printer.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "ReadMe.h"
 #include "PrintPage.h"
 #include "app/Form1.h"
-#include "app/toolkit/Units.h"
+#include "toolkit/Units.h"
 
 using namespace Mod_Pub_1;
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/Mod_Pub_1.h"
-#include "app/toolkit/Form.h"
-#include "app/toolkit/Label.h"
-#include "app/toolkit/LineControl.h"
-#include "app/toolkit/MenuArray.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/LineControl.h"
+#include "toolkit/MenuArray.h"
 
 class Form_Read_Me : public tk::Form
 {

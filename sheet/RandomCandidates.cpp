@@ -1,5 +1,5 @@
 #include "RandomCandidates.h"
-#include "app/toolkit/Platform.h"
+#include "toolkit/Platform.h"
 
 #include <QString>
 

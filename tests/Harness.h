@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/Mod_Pub_1.h"
-#include "app/toolkit/Platform.h"
+#include "toolkit/Platform.h"
 
 #include <QString>
 #include <QtTest>

@@ -3,7 +3,7 @@
 //     drill_once <file.pdf>
 #include "app/Application.h"
 #include "app/Form1.h"
-#include "app/toolkit/Printer.h"
+#include "toolkit/Printer.h"
 #include "print/ReadMe.h"
 
 #include <QAction>

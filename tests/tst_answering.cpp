@@ -1,7 +1,7 @@
 // Answering, marking, the correction round and the results.
 #include "Drill.h"
 #include "app/Application.h"
-#include "app/toolkit/Units.h"
+#include "toolkit/Units.h"
 #include "marking/AnswerReading.h"
 
 #include <QInputMethodEvent>

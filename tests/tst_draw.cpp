@@ -1,9 +1,9 @@
 // Text placement and styled lines, on a small window with a measuring label.
 #include "Harness.h"
 #include "app/Application.h"
-#include "app/toolkit/Form.h"
-#include "app/toolkit/Label.h"
-#include "app/toolkit/Units.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Units.h"
 
 #include <cmath>
 #include <memory>

@@ -5,7 +5,7 @@
 // replays it.
 #include "Drill.h"
 #include "app/Application.h"
-#include "app/toolkit/Printer.h"
+#include "toolkit/Printer.h"
 #include "print/ReadMe.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // page itself, read back from a PDF file with poppler's pdftotext.
 #include "Drill.h"
 #include "app/Application.h"
-#include "app/toolkit/Printer.h"
+#include "toolkit/Printer.h"
 #include "print/PrintPage.h"
 #include "print/ReadMe.h"
 

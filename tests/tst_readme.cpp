@@ -1,7 +1,7 @@
 // The explanation window: its text, its menu, and coming back to the drill.
 #include "Drill.h"
 #include "app/Application.h"
-#include "app/toolkit/Units.h"
+#include "toolkit/Units.h"
 #include "print/ReadMe.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // problems each time.
 #include "Drill.h"
 #include "app/Application.h"
-#include "app/toolkit/Units.h"
+#include "toolkit/Units.h"
 
 #include <set>
 

@@ -3,14 +3,14 @@
 #include "print/ReadMe.h"
 #include "sheet/LevelTable.h"
 #include "app/Application.h"
-#include "app/toolkit/Form.h"
-#include "app/toolkit/Frame.h"
-#include "app/toolkit/Label.h"
-#include "app/toolkit/LineControl.h"
-#include "app/toolkit/MenuArray.h"
-#include "app/toolkit/OptionButton.h"
-#include "app/toolkit/TextBox.h"
-#include "app/toolkit/Units.h"
+#include "toolkit/Form.h"
+#include "toolkit/Frame.h"
+#include "toolkit/Label.h"
+#include "toolkit/LineControl.h"
+#include "toolkit/MenuArray.h"
+#include "toolkit/OptionButton.h"
+#include "toolkit/TextBox.h"
+#include "toolkit/Units.h"
 
 #include <QAction>
 #include <QFontInfo>

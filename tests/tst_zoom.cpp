@@ -1,7 +1,7 @@
 // Zooming the window: the drill is the same at every zoom, only its pixels grow.
 #include "Drill.h"
 #include "app/Application.h"
-#include "app/toolkit/Units.h"
+#include "toolkit/Units.h"
 
 #include <QImage>
 #include <QPainter>

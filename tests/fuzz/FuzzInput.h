@@ -2,7 +2,7 @@
 // the outside world that never blocks and never ends the process.
 #pragma once
 
-#include "app/toolkit/Platform.h"
+#include "toolkit/Platform.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Fract, Digit_At and Line_Style on any single-precision value.
 #include "FuzzInput.h"
 #include "app/Mod_Pub_1.h"
-#include "app/toolkit/Form.h"
+#include "toolkit/Form.h"
 
 
 #include <cmath>

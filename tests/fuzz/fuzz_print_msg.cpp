@@ -1,9 +1,9 @@
 // Print_Msg with any text and any text cursor.
 #include "FuzzInput.h"
 #include "app/Mod_Pub_1.h"
-#include "app/toolkit/Form.h"
-#include "app/toolkit/Label.h"
-#include "app/toolkit/Units.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Units.h"
 
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Form1.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/Units.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 void Kirimo_Setup()
 {
     tk::installFontSubstitution();
+    tk::installMessageBox();
     QApplication::setApplicationName(QStringLiteral("kirimo"));
     QApplication::setApplicationDisplayName(QString());
 }

@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "Form_Read_Me.h"
 #include "toolkit/Units.h"
 
 #include <QLineEdit>
@@ -39,7 +40,8 @@ Form1::Form1()
       lblL_Moji(*this, QStringLiteral("lblL_Moji")),
       Line2(*this, QStringLiteral("Line2"), 11580, -120, 11580, 14393, tk::RGB(0, 192, 192)),
       Line1(*this, QStringLiteral("Line1"), 0, 0, 11580, 0, tk::RGB(0, 192, 192)),
-      MnuForm1(*this, QStringLiteral("MnuForm1"))
+      MnuForm1(*this, QStringLiteral("MnuForm1")),
+      canvas(*this)
 {
     Move(60, 750, 19080, 14550);
 
@@ -125,8 +127,6 @@ Form1::Form1()
 
 Form1::~Form1()
 {
-    if (Mod_Pub_1::MainForm == this)
-        Mod_Pub_1::MainForm = nullptr;
-    if (Mod_Pub_1::PubObj == this)
-        Mod_Pub_1::PubObj = nullptr;
+    // The explanation window refers to this one.
+    delete ReadMeForm.data();
 }

@@ -1,7 +1,5 @@
 // The main window's menu bar: assist switch, Sample, print, end, Read Me.
 #include "Form1.h"
-#include "print/PrintPage.h"
-#include "print/ReadMe.h"
 
 using namespace Mod_Pub_1;
 
@@ -22,7 +20,7 @@ void Form1::MnuForm1_Click(int Index)
         Level_Check();
         break;
     case 4:
-        Print_Page();
+        Print_Page(*PubObj, pageHeader(), AssistMode);
         break;
     case 5:
         tk::End();

@@ -1,13 +1,13 @@
 // Loading the main window: shared values, layout of the guide and the label
 // arrays, and the first level check.
 #include "Form1.h"
+#include "draw/Palette.h"
 
 using namespace Mod_Pub_1;
 
 void Form1::Form_Load()
 {
-    PubObj = this;
-    MainForm = this;
+    PubObj = &canvas;
     Show();
     OwnerLabel = QStringLiteral("Q.Zentor");
     ProgName = QStringLiteral("Kirimo_7_5");
@@ -80,12 +80,17 @@ void Form1::Start_Up()
 
 void Form1::Level_Check()
 {
-    nLevel = 0;
+    short nLevel = 0;
     for (short i = 1; i <= 4; ++i)
         if (optLevel[i]->Value() == True)
             nLevel = i;
     if (nLevel != 0)
-        Mondai_Make();
+        Mondai_Make(nLevel);
     else
         Sousa(QStringLiteral("Level"));
+}
+
+PageHeader Form1::pageHeader() const
+{
+    return {OwnerLabel, VersionDate, Folder1, Folder2, ProgName};
 }

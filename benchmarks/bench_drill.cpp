@@ -81,12 +81,12 @@ void BM_Enter(benchmark::State &state)
     auto form = loadedForm();
     form->optLevel[4]->button()->click();
     for (auto _ : state) {
-        if (nCalc >= form->nMondai - 1) {
+        if (form->drill.nCalc >= form->drill.nMondai - 1) {
             state.PauseTiming();
             form->optLevel[4]->button()->click();
             state.ResumeTiming();
         }
-        answer(*form, form->M_[form->iM][4]);
+        answer(*form, form->drill.M_[form->drill.iM][4]);
         form->syncWidgets(); // the widgets' changes, which the event loop would make next
         finishTurn(state);
     }
@@ -119,7 +119,7 @@ void BM_MondaiMake(benchmark::State &state)
     auto form = loadedForm();
     form->optLevel[4]->button()->click();
     for (auto _ : state) {
-        form->Mondai_Make();
+        form->Mondai_Make(4);
         form->syncWidgets(); // the widgets' changes, which the event loop would make next
         finishTurn(state);
     }
@@ -148,9 +148,9 @@ BENCHMARK(BM_MondaiMakeFloor);
 void BM_PaintWindow(benchmark::State &state)
 {
     auto form = loadedForm();
-    AssistMode = True;
+    form->AssistMode = True;
     form->optLevel[4]->button()->click();
-    AssistMode = False;
+    form->AssistMode = False;
     QCoreApplication::processEvents();
     QImage image(form->size(), QImage::Format_RGB32);
     for (auto _ : state)
@@ -162,9 +162,9 @@ BENCHMARK(BM_PaintWindow);
 void BM_PaintFloor(benchmark::State &state)
 {
     auto form = loadedForm();
-    AssistMode = True;
+    form->AssistMode = True;
     form->optLevel[4]->button()->click();
-    AssistMode = False;
+    form->AssistMode = False;
     QCoreApplication::processEvents();
     const std::vector<tk::DrawnText> texts = form->drawn().texts();
     const std::vector<tk::DrawnLine> lines = form->drawn().lines();
@@ -248,9 +248,9 @@ void BM_WholeDrill(benchmark::State &state)
     for (auto _ : state) {
         form->optLevel[4]->button()->click();
         for (int p = 1; p <= 64; ++p)
-            answer(*form, form->M_[p][4] + (p % 8 == 0 ? 1 : 0));
+            answer(*form, form->drill.M_[p][4] + (p % 8 == 0 ? 1 : 0));
         while (form->txtK.Visible())
-            answer(*form, form->M_[form->iM][4]);
+            answer(*form, form->drill.M_[form->drill.iM][4]);
     }
 }
 BENCHMARK(BM_WholeDrill);

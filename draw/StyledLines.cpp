@@ -1,16 +1,11 @@
 #include "StyledLines.h"
-#include "NumberHelpers.h"
 #include "Palette.h"
-#include "app/Mod_Pub_1.h"
+#include "marking/NumberHelpers.h"
 #include "toolkit/Form.h"
 
 #include <cmath>
 
 namespace Mod_Pub_1 {
-
-short LineRed = 0;
-short LineGreen = 0;
-short LineBlue = 0;
 
 namespace {
 
@@ -48,18 +43,17 @@ short paletteOf(float code)
     return n == 0 ? 9 : n;
 }
 
-void drawStyled(float code, float x1, float y1, float x2, float y2)
+void drawStyled(Surface &on, float code, float x1, float y1, float x2, float y2)
 {
-    if (!PubObj)
-        return;
+    tk::Form &form = on.form;
     if (Fract(std::fabs(code)) > 0) {
-        Line_Style(code);
-        PubObj->Line(x1, y1, x2, y2, tk::RGB(LineRed, LineGreen, LineBlue));
+        Line_Style(on, code);
+        form.Line(x1, y1, x2, y2, tk::RGB(on.LineRed, on.LineGreen, on.LineBlue));
     } else {
-        PubObj->ForeColor = static_cast<qint64>(Color_No(paletteOf(code)));
-        PubObj->Line(x1, y1, x2, y2);
+        form.ForeColor = static_cast<qint64>(Color_No(paletteOf(code)));
+        form.Line(x1, y1, x2, y2);
     }
-    PubObj->ForeColor = static_cast<qint64>(Color_No(9));
+    form.ForeColor = static_cast<qint64>(Color_No(9));
 }
 
 } // namespace
@@ -117,11 +111,11 @@ DecodedStyle decode(float f)
 
 } // namespace
 
-void Line_Style(float code)
+void Line_Style(Surface &on, float code)
 {
     const float f = Fract(std::fabs(code));
     if (f == 0) {
-        LineRed = LineGreen = LineBlue = 0;
+        on.LineRed = on.LineGreen = on.LineBlue = 0;
         return;
     }
     // A sheet rules all its lines with one code: read its digits once.
@@ -131,25 +125,24 @@ void Line_Style(float code)
         last = decode(f);
         lastFraction = f;
     }
-    LineRed = last.red;
-    LineGreen = last.green;
-    LineBlue = last.blue;
-    if (!PubObj)
-        return;
-    PubObj->ForeColor = tk::RGB(LineRed, LineGreen, LineBlue);
-    PubObj->DrawWidth = last.width;
+    on.LineRed = last.red;
+    on.LineGreen = last.green;
+    on.LineBlue = last.blue;
+    tk::Form &form = on.form;
+    form.ForeColor = tk::RGB(on.LineRed, on.LineGreen, on.LineBlue);
+    form.DrawWidth = last.width;
     if (last.style <= 6)
-        PubObj->DrawStyle = last.style;
+        form.DrawStyle = last.style;
 }
 
-void Line_H(float code, float x1, float y, float x2)
+void Line_H(Surface &on, float code, float x1, float y, float x2)
 {
-    drawStyled(code, x1, y, x2, y);
+    drawStyled(on, code, x1, y, x2, y);
 }
 
-void Line_V(float code, float x, float y1, float y2)
+void Line_V(Surface &on, float code, float x, float y1, float y2)
 {
-    drawStyled(code, x, y1, x, y2);
+    drawStyled(on, code, x, y1, x, y2);
 }
 
 } // namespace Mod_Pub_1

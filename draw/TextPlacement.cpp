@@ -1,18 +1,12 @@
 #include "TextPlacement.h"
-#include "NumberHelpers.h"
 #include "Palette.h"
-#include "app/Mod_Pub_1.h"
+#include "marking/NumberHelpers.h"
 #include "toolkit/Form.h"
-#include "toolkit/Label.h"
+#include "toolkit/Units.h"
 
 #include <cmath>
 
 namespace Mod_Pub_1 {
-
-float PrintX = 0;
-float PrintY = 0;
-float PrintSize = 0;
-float PrintEndX = 0;
 
 namespace {
 
@@ -31,16 +25,14 @@ qint64 colourOfCode(float code)
 
 } // namespace
 
-void Print_XY(float code, float x, float y, float size, const QString &text)
+void Print_XY(Surface &on, float code, float x, float y, float size, const QString &text)
 {
     if (size == 0)
         size = 10;
     if (std::fabs(size) < 8)
         size = 8;
     const float h = H_Moji(std::fabs(size));
-    if (!PubObj)
-        return;
-    tk::Form &form = *PubObj;
+    tk::Form &form = on.form;
     form.ForeColor = colourOfCode(code);
     const double keptSize = form.FontSize;
     form.FontSize = std::fabs(size);
@@ -55,8 +47,9 @@ void Print_XY(float code, float x, float y, float size, const QString &text)
     form.FontBold = false;
 }
 
-void Print_Msg(float code, float gap, const QString &text)
+void Print_Msg(Surface &on, float code, float gap, const QString &text)
 {
+    float &PrintX = on.PrintX, &PrintY = on.PrintY, &PrintSize = on.PrintSize, &PrintEndX = on.PrintEndX;
     if (PrintX == 0)
         PrintX = 150;
     if (PrintY == 0)
@@ -70,11 +63,11 @@ void Print_Msg(float code, float gap, const QString &text)
     }
     if (gap >= 0) {
         PrintY = PrintY + H_Moji(std::fabs(PrintSize)) + gap;
-        Print_XY(code, PrintX, PrintY, PrintSize, t);
+        Print_XY(on, code, PrintX, PrintY, PrintSize, t);
         PrintSize = std::fabs(PrintSize);
         PrintEndX = PrintX + L_Moji(PrintSize, t);
     } else {
-        Print_XY(code, PrintEndX + std::fabs(gap), PrintY, PrintSize, t);
+        Print_XY(on, code, PrintEndX + std::fabs(gap), PrintY, PrintSize, t);
         PrintSize = std::fabs(PrintSize);
         PrintEndX = PrintEndX + std::fabs(gap) + L_Moji(PrintSize, t);
     }
@@ -95,18 +88,9 @@ float L_Moji(float Cz, const QString &text)
     if (Cz < 8) {
         tk::MsgBox(QStringLiteral("Cz >= 8 です　　　今 Cz = ") + tk::PlainText(Cz), tk::vbOKOnly,
                    QStringLiteral("Function L_Moji"));
-        tk::End();
+        tk::Fail();
     }
-    tk::Label *measure = PubObj ? PubObj->find<tk::Label>(QStringLiteral("lblL_Moji")) : nullptr;
-    if (!measure)
-        return 0;
-    measure->setVisible(true);
-    measure->setFontSize(Cz);
-    measure->setCaption(text);
-    const float result = static_cast<float>(measure->Width());
-    measure->setCaption(QString());
-    measure->setFontSize(10);
-    return result;
+    return static_cast<float>(tk::textWidthMm(tk::makeFont(Cz), text));
 }
 
 } // namespace Mod_Pub_1

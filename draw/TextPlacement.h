@@ -1,4 +1,4 @@
-// Text on the window PubObj names, in millimetres.
+// Text on a window's surface, in millimetres.
 //
 // Colour code (instead of a colour): negative means bold; the integer part n
 // of its absolute value picks palette colour n for 1..8, black below 1 and for
@@ -7,26 +7,22 @@
 // negative size underlines.
 #pragma once
 
+#include "Surface.h"
+
 #include <QString>
 
 namespace Mod_Pub_1 {
 
-// The text cursor of Print_Msg, shared by every caller; 0 means the default.
-extern float PrintX;    // left edge of a new line (150)
-extern float PrintY;    // base of the last line written (10)
-extern float PrintSize; // points (10); negative underlines the line being written
-extern float PrintEndX; // just after the last text written
-
 // Writes text whose base line is y, then puts the window's text settings back.
-void Print_XY(float code, float x, float y, float size, const QString &text);
+void Print_XY(Surface &on, float code, float x, float y, float size, const QString &text);
 // A new line gap mm below the last (gap >= 0), or the same line |gap| mm after
-// the last text (gap < 0). A text that begins "UL" is underlined without its
-// first three characters.
-void Print_Msg(float code, float gap, const QString &text);
+// the last text (gap < 0), at the surface's text cursor. A text that begins
+// "UL" is underlined without its first three characters.
+void Print_Msg(Surface &on, float code, float gap, const QString &text);
 // How far a text's top lies above its base, mm.
 float H_Moji(float size);
-// Width of a text in mm at size Cz, measured on PubObj's lblL_Moji; 0 when the
-// window has none. Cz below 8 is a caller's fault: a message, then the end.
+// Width of a text in mm at size Cz in the window font. Cz below 8 is a
+// caller's fault: a message, then the end.
 float L_Moji(float Cz, const QString &text);
 
 } // namespace Mod_Pub_1

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 
 namespace Mod_Pub_1 {
 
@@ -28,6 +29,14 @@ char plainChar(char16_t c)
     case u'e': case u'E': case u'd': case u'D': return 'e';
     default: return 0;
     }
+}
+
+// The C locale's conversion, whatever the desktop's locale says: a German
+// desktop would otherwise stop "7.6" at the point.
+double cLocaleStrtod(const char *text)
+{
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    return strtod_l(text, nullptr, c);
 }
 
 } // namespace
@@ -79,7 +88,7 @@ double Answer_Value(const QString &text)
         if (expDigits > 0)
             number.append(exponent);
     }
-    return std::strtod(number.constData(), nullptr);
+    return cLocaleStrtod(number.constData());
 }
 
 Answer Answer_Read(const QString &text)

@@ -1,15 +1,18 @@
 #include "PrintPage.h"
-#include "app/Mod_Pub_1.h"
-#include "app/WaitT.h"
+#include "draw/TextPlacement.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
+#include "toolkit/Platform.h"
 #include "toolkit/Printer.h"
+#include "toolkit/WaitT.h"
 
 #include <QPointer>
 
 namespace Mod_Pub_1 {
 
 namespace {
+
+constexpr short kOn = -1;
 
 // A control the window lacks is skipped.
 void setShown(tk::Form *form, const char *name, int index, bool shown)
@@ -22,29 +25,27 @@ void setShown(tk::Form *form, const char *name, int index, bool shown)
 
 } // namespace
 
-void Print_Page()
+void Print_Page(Surface &on, const PageHeader &header, const short &AssistMode)
 {
     // The window printed; it may be closed while the assist mode waits.
-    const QPointer<tk::Form> form = PubObj;
-    if (!form)
-        return;
+    const QPointer<tk::Form> form = &on.form;
     setShown(form, "lblZW", -1, false);
     for (int i = 0; i <= 9; ++i)
         setShown(form, "lblSousa", i, false);
 
-    PrintSize = 8;
-    PrintX = 1;
-    PrintY = 1;
-    Print_Msg(3, 0, OwnerLabel);
-    Print_Msg(3, -2, VersionDate.mid(2, 8));
-    Print_Msg(0, -2, Folder1 + QStringLiteral(" /"));
-    Print_Msg(0, -2, Folder2 + QStringLiteral(" /"));
-    Print_Msg(0, -2, ProgName);
-    Print_Msg(3, -4, tk::Now().mid(2, 8));
+    on.PrintSize = 8;
+    on.PrintX = 1;
+    on.PrintY = 1;
+    Print_Msg(on, 3, 0, header.OwnerLabel);
+    Print_Msg(on, 3, -2, header.VersionDate.mid(2, 8));
+    Print_Msg(on, 0, -2, header.Folder1 + QStringLiteral(" /"));
+    Print_Msg(on, 0, -2, header.Folder2 + QStringLiteral(" /"));
+    Print_Msg(on, 0, -2, header.ProgName);
+    Print_Msg(on, 3, -4, tk::Now().mid(2, 8));
     if (form->Name() == QLatin1String("Form_Read_Me"))
-        Print_Msg(1, -5, QStringLiteral("File Name : ") + ProgName + QStringLiteral(" の Read_Me"));
+        Print_Msg(on, 1, -5, QStringLiteral("File Name : ") + header.ProgName + QStringLiteral(" の Read_Me"));
 
-    if (AssistMode == True) {
+    if (AssistMode == kOn) {
         Wait_T(5);
     } else {
         setShown(form, "Line1", -1, false);
@@ -54,7 +55,7 @@ void Print_Page()
     }
     setShown(form, "Line1", -1, true);
     setShown(form, "Line2", -1, true);
-    if (AssistMode == True)
+    if (AssistMode == kOn)
         setShown(form, "lblZW", -1, true);
 }
 

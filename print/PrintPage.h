@@ -1,11 +1,25 @@
-// Printing the window PubObj names, with a one-line header.
+// Printing a window, with a one-line header.
 #pragma once
+
+#include "draw/Surface.h"
+
+#include <QString>
 
 namespace Mod_Pub_1 {
 
-// Draws the header, hides the guide, the assist mark and the rules, prints
-// the window and shows them again. In assist mode it waits 5 seconds instead
-// of printing. Without a printer the page is simply not printed.
-void Print_Page();
+// What the header names: the owner, the version date, the folders and the program.
+struct PageHeader {
+    QString OwnerLabel;
+    QString VersionDate;
+    QString Folder1;
+    QString Folder2;
+    QString ProgName;
+};
+
+// Draws the header on the window, hides the guide, the assist mark and the
+// rules, prints the window and shows them again. In assist mode it waits 5
+// seconds instead of printing. Without a printer the page is simply not printed.
+// AssistMode is read again after the wait: the menu may switch it meanwhile.
+void Print_Page(Surface &on, const PageHeader &header, const short &AssistMode);
 
 } // namespace Mod_Pub_1

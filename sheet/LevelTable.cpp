@@ -1,18 +1,16 @@
 #include "LevelTable.h"
-#include "RandomCandidates.h"
 
 namespace Mod_Pub_1 {
 
-void Level_Call(short op, short level, short nRnd)
+CandidateTable Level_Call(short op, short level, short nRnd)
 {
     const LevelCall &k = kLevelCalls[op][level];
     if (op == 1 || op == 3)
-        Rnd_13(op, nRnd, k.a, k.b, k.c, k.d, k.e);
-    else
-        Rnd_24(op, nRnd, k.a, k.b, k.c, k.d, k.e);
+        return Rnd_13(op, nRnd, k.a, k.b, k.c, k.d, k.e);
+    return Rnd_24(op, nRnd, k.a, k.b, k.c, k.d, k.e);
 }
 
-std::vector<std::array<short, 4>> Level_Candidates(short op, short level)
+CandidateTable Level_Candidates(short op, short level)
 {
     const LevelCall &k = kLevelCalls[op][level];
     if (op == 1 || op == 3)

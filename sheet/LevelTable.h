@@ -4,8 +4,7 @@
 //   Rnd_24(Typ, nRnd, Xmax, Ymin, Ymax, kmin, kmax)   subtractions, divisions
 #pragma once
 
-#include <array>
-#include <vector>
+#include "RandomCandidates.h"
 
 namespace Mod_Pub_1 {
 
@@ -22,9 +21,9 @@ inline constexpr LevelCall kLevelCalls[5][5] = {
     {{}, {50, 2, 9, 2, 99}, {100, 2, 9, 2, 99}, {200, 2, 9, 2, 99}, {999, 2, 9, 2, 99}}, // /
 };
 
-// Draws nRnd problems of operation op at a level into R13_ or R24_.
-void Level_Call(short op, short level, short nRnd);
+// Draws nRnd problems of operation op at a level: R13_ or R24_, rows 1..nRnd.
+CandidateTable Level_Call(short op, short level, short nRnd);
 // Every problem that call can choose from, in listing order (row 0 unused).
-std::vector<std::array<short, 4>> Level_Candidates(short op, short level);
+CandidateTable Level_Candidates(short op, short level);
 
 } // namespace Mod_Pub_1

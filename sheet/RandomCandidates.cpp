@@ -9,13 +9,9 @@
 
 namespace Mod_Pub_1 {
 
-std::vector<std::array<short, 4>> R13_(10001);
-std::vector<std::array<short, 4>> R24_(10001);
-std::vector<short> iRnd_(5001);
-
 namespace {
 
-using Table = std::vector<std::array<short, 4>>;
+using Table = CandidateTable;
 
 short notNegative(short v)
 {
@@ -26,7 +22,7 @@ void typeMessage(const char *allowed, short Typ, const char *title)
 {
     tk::MsgBox(QStringLiteral("Typ は %1    now Typ = %2").arg(QLatin1String(allowed)).arg(Typ), tk::vbOKOnly,
                QLatin1String(title));
-    tk::End();
+    tk::Fail();
 }
 
 void shortfallMessage(short nRnd, qsizetype n, const char *title)
@@ -35,17 +31,17 @@ void shortfallMessage(short nRnd, qsizetype n, const char *title)
     tk::MsgBox(QStringLiteral("所要乱数個数 = ") + QString::number(nRnd) + cr2 + QStringLiteral("乱数候補個数 = ") +
                    QString::number(n) + cr2 + QStringLiteral("変数範囲 変更 の 事"),
                tk::vbOKOnly, QLatin1String(title));
-    tk::End();
+    tk::Fail();
 }
 
-// Copies candidate rows iRnd_(1..nRnd) into rows 1..nRnd of out.
-void pick(const Table &candidates, short nRnd, Table &out)
+// Candidate rows iRnd_(1..nRnd), as rows 1..nRnd.
+Table pick(const Table &candidates, short nRnd)
 {
-    Rnd_0(nRnd, 1, static_cast<short>(candidates.size() - 1));
-    if (out.size() < static_cast<size_t>(nRnd) + 1)
-        out.resize(static_cast<size_t>(nRnd) + 1);
+    const std::vector<short> iRnd_ = Rnd_0(nRnd, 1, static_cast<short>(candidates.size() - 1));
+    Table out(static_cast<size_t>(nRnd) + 1);
     for (int i = 1; i <= nRnd; ++i)
         out[i] = candidates[iRnd_[i]];
+    return out;
 }
 
 // A level asks for the same lists at every sheet, and a list depends on its
@@ -92,7 +88,7 @@ Table Rnd_24_List(short Typ, short Xmax, short Ymin, short Ymax, short kmin, sho
     return list;
 }
 
-void Rnd_13(short Typ, short nRnd, short Xmin, short Xmax, short Ymin, short Ymax, short kmax)
+Table Rnd_13(short Typ, short nRnd, short Xmin, short Xmax, short Ymin, short Ymax, short kmax)
 {
     Xmin = notNegative(Xmin);
     Xmax = notNegative(Xmax);
@@ -105,10 +101,10 @@ void Rnd_13(short Typ, short nRnd, short Xmin, short Xmax, short Ymin, short Yma
     const qsizetype n = static_cast<qsizetype>(candidates.size()) - 1;
     if (n < nRnd)
         shortfallMessage(nRnd, n, "Sub Rnd_13");
-    pick(candidates, nRnd, R13_);
+    return pick(candidates, nRnd);
 }
 
-void Rnd_24(short Typ, short nRnd, short Xmax, short Ymin, short Ymax, short kmin, short kmax)
+Table Rnd_24(short Typ, short nRnd, short Xmax, short Ymin, short Ymax, short kmin, short kmax)
 {
     Xmax = notNegative(Xmax);
     Ymin = notNegative(Ymin);
@@ -120,25 +116,25 @@ void Rnd_24(short Typ, short nRnd, short Xmax, short Ymin, short Ymax, short kmi
     const int ylo = std::min(Ymin, Ymax), klo = std::min(kmin, kmax);
     if (Typ == 2 && Xmax < ylo + klo) {
         tk::MsgBox(QStringLiteral("Typ = 2 And Xmax < (Ymin + kmin)"), tk::vbOKOnly, QStringLiteral("Sub Rnd_24"));
-        return;
+        return Table(1);
     }
     if (Typ == 4 && Xmax < ylo * klo) {
         tk::MsgBox(QStringLiteral("Typ = 4 And Xmax < (Ymin * kmin)"), tk::vbOKOnly, QStringLiteral("Sub Rnd_24"));
-        return;
+        return Table(1);
     }
     const Table &candidates = listedOnce({Typ, Xmax, Ymin, Ymax, kmin, kmax},
                                          [&] { return Rnd_24_List(Typ, Xmax, Ymin, Ymax, kmin, kmax); });
     const qsizetype n = static_cast<qsizetype>(candidates.size()) - 1;
     if (n < nRnd)
         shortfallMessage(nRnd, n, "Sub Rnd_24");
-    pick(candidates, nRnd, R24_);
+    return pick(candidates, nRnd);
 }
 
-void Rnd_0(short nRnd, short nMin, short nMax)
+std::vector<short> Rnd_0(short nRnd, short nMin, short nMax)
 {
     if (nRnd < 1) {
         tk::MsgBox(QStringLiteral("所要個数 nRnd < 1 です"), tk::vbOKOnly, QStringLiteral("Sub Rnd_0"));
-        tk::End();
+        tk::Fail();
     }
     nMin = notNegative(nMin);
     nMax = notNegative(nMax);
@@ -181,9 +177,7 @@ void Rnd_0(short nRnd, short nMin, short nMax)
     std::vector<short> picked(static_cast<size_t>(nRnd) + 1, nMin);
     for (size_t i = 0; i < smallest.size(); ++i)
         picked[i + 1] = static_cast<short>(nMin + smallest[i].entry % range);
-    if (iRnd_.size() < picked.size())
-        iRnd_.resize(picked.size());
-    std::copy(picked.begin() + 1, picked.end(), iRnd_.begin() + 1);
+    return picked;
 }
 
 } // namespace Mod_Pub_1

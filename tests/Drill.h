@@ -22,12 +22,12 @@ struct Drill {
         form.txtK.lineEdit()->setText(text);
         QTest::keyClick(form.txtK.lineEdit(), Qt::Key_Return);
     }
-    void answerRight() { answer(QString::number(form.M_[form.iM][4])); }
-    void answerWrong() { answer(QString::number(form.M_[form.iM][4] + 1)); }
+    void answerRight() { answer(QString::number(form.drill.M_[form.drill.iM][4])); }
+    void answerWrong() { answer(QString::number(form.drill.M_[form.drill.iM][4] + 1)); }
     // Answers the whole sheet, every nth answer wrong, then corrects them all.
     void finishSheet(int wrongEvery)
     {
-        for (int p = 1; p <= form.nMondai; ++p)
+        for (int p = 1; p <= form.drill.nMondai; ++p)
             p % wrongEvery ? answerRight() : answerWrong();
         while (form.txtK.Visible())
             answerRight();

@@ -6,8 +6,9 @@ Harness::Harness(unsigned seed) : random(seed)
     h.msgBox = [this](const QString &text, int style, const QString &title) {
         messages.push_back({text, style, title});
     };
-    h.end = [this] {
+    h.end = [this](int status) {
         ++ends;
+        lastStatus = status;
         throw Ended{};
     };
     h.processEvents = [this](int maxWaitMs) {
@@ -18,23 +19,9 @@ Harness::Harness(unsigned seed) : random(seed)
     h.secondsSinceMidnight = [this] { return clock; };
     h.nowText = [this] { return now; };
     h.nextRandom = [this] { return static_cast<double>(random() >> 11) * 0x1.0p-53; };
-    resetSharedState();
 }
 
 Harness::~Harness()
 {
     tk::resetHooks();
-    resetSharedState();
-}
-
-void resetSharedState()
-{
-    using namespace Mod_Pub_1;
-    PubObj = nullptr;
-    MainForm = nullptr;
-    ReadMeForm = nullptr;
-    AssistMode = False;
-    PrintX = PrintY = PrintSize = PrintEndX = 0;
-    LineRed = LineGreen = LineBlue = 0;
-    nCalc = 0;
 }

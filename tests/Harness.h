@@ -3,7 +3,6 @@
 // by the test, and the random source is a seeded generator.
 #pragma once
 
-#include "app/Mod_Pub_1.h"
 #include "toolkit/Platform.h"
 
 #include <QString>
@@ -32,6 +31,7 @@ public:
 
     std::vector<Message> messages;
     int ends = 0;
+    int lastStatus = -1; // exit status of the last end
     int yields = 0;
     double clock = 36000; // seconds since midnight
     QString now = QStringLiteral("2026/12/13 10:00:00");
@@ -39,9 +39,6 @@ public:
     // Run at every yield to the event loop, with the longest wait asked for.
     std::function<void(int)> onYield;
 };
-
-// Puts the shared module's values back to their state at program start.
-void resetSharedState();
 
 // Runs f and reports whether it ended the program.
 template <class F> bool endsProgram(F &&f)

@@ -4,7 +4,7 @@
 #include "app/Application.h"
 #include "app/Form1.h"
 #include "toolkit/Printer.h"
-#include "print/ReadMe.h"
+#include "app/Form_Read_Me.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,14 +31,14 @@ int main(int argc, char **argv)
         form.Form_Load();
         form.optLevel[1]->button()->click();
         for (int p = 1; p <= 16; ++p)
-            answer(form, form.M_[p][4] + (p == 3 || p == 10 ? 1 : 0));
-        answer(form, form.M_[form.iM][4] + 1); // a wrong correction
+            answer(form, form.drill.M_[p][4] + (p == 3 || p == 10 ? 1 : 0));
+        answer(form, form.drill.M_[form.drill.iM][4] + 1); // a wrong correction
         while (form.txtK.Visible())
-            answer(form, form.M_[form.iM][4]);
+            answer(form, form.drill.M_[form.drill.iM][4]);
         form.MnuForm1.action(4)->trigger();
         form.MnuForm1.action(6)->trigger();
-        ReadMeForm->mnu_Form_Read_Me.action(2)->trigger();
-        ReadMeForm->mnu_Form_Read_Me.action(1)->trigger();
+        form.ReadMeForm->mnu_Form_Read_Me.action(2)->trigger();
+        form.ReadMeForm->mnu_Form_Read_Me.action(1)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!form.lblRem[1]->Caption().startsWith(QStringLiteral("点数 = 88")))
             return 1;

@@ -68,33 +68,33 @@ private slots:
     {
         Drill d;
         d.choose(1);
-        const short right1 = d.form.M_[1][4];
+        const short right1 = d.form.drill.M_[1][4];
         d.answer(QString::number(right1));
-        QCOMPARE(d.form.M_[1][6], right1);
-        QCOMPARE(d.form.M_[1][8], short(0));
-        QCOMPARE(d.problem(1).Caption(), MS_[1][0] + QString::number(right1));
+        QCOMPARE(d.form.drill.M_[1][6], right1);
+        QCOMPARE(d.form.drill.M_[1][8], short(0));
+        QCOMPARE(d.problem(1).Caption(), d.form.drill.MS_[1][0] + QString::number(right1));
         QCOMPARE(d.problem(1).ForeColor(), qint64(0));
-        QCOMPARE(d.form.iM, short(2));
-        QCOMPARE(nCalc, 1);
+        QCOMPARE(d.form.drill.iM, short(2));
+        QCOMPARE(d.form.drill.nCalc, 1);
         QCOMPARE(d.problem(2).ForeColor(), qint64(255));
-        QCOMPARE(d.problem(0).Caption(), MS_[2][0]);
+        QCOMPARE(d.problem(0).Caption(), d.form.drill.MS_[2][0]);
         QVERIFY(d.form.txtK.Text().isEmpty());
-        QCOMPARE(d.form.txtK.Left(), 57 + tk::textWidthMm(tk::makeFont(14, true), MS_[2][0]) + 3);
+        QCOMPARE(d.form.txtK.Left(), 57 + tk::textWidthMm(tk::makeFont(14, true), d.form.drill.MS_[2][0]) + 3);
         QCOMPARE(d.form.txtK.Top(), 38.5);
         QVERIFY(d.form.txtK.hasFocus());
 
         d.answer(QStringLiteral("1 2abc")); // recorded as 12, shown as typed
-        QCOMPARE(d.form.M_[2][6], short(12));
-        QCOMPARE(d.form.M_[2][8], d.form.M_[2][4] == 12 ? short(0) : short(-1));
-        QCOMPARE(d.problem(2).Caption(), MS_[2][0] + QStringLiteral("1 2abc"));
+        QCOMPARE(d.form.drill.M_[2][6], short(12));
+        QCOMPARE(d.form.drill.M_[2][8], d.form.drill.M_[2][4] == 12 ? short(0) : short(-1));
+        QCOMPARE(d.problem(2).Caption(), d.form.drill.MS_[2][0] + QStringLiteral("1 2abc"));
 
         d.answer(QStringLiteral("１２")); // full-width, shown as typed
-        QCOMPARE(d.form.M_[3][6], short(12));
-        QCOMPARE(d.problem(3).Caption(), MS_[3][0] + QStringLiteral("１２"));
+        QCOMPARE(d.form.drill.M_[3][6], short(12));
+        QCOMPARE(d.problem(3).Caption(), d.form.drill.MS_[3][0] + QStringLiteral("１２"));
 
         d.answer(QStringLiteral("40000")); // too large to hold: wrong, and the drill goes on
-        QCOMPARE(d.form.M_[4][8], short(-1));
-        QCOMPARE(d.form.iM, short(5));
+        QCOMPARE(d.form.drill.M_[4][8], short(-1));
+        QCOMPARE(d.form.drill.iM, short(5));
         QCOMPARE(d.h.ends, 0);
     }
 
@@ -104,10 +104,10 @@ private slots:
         d.choose(1);
         QTest::keyClicks(d.form.txtK.lineEdit(), QStringLiteral("7a "));
         QCOMPARE(d.form.txtK.Text(), QStringLiteral("7a "));
-        QCOMPARE(nCalc, 0);
+        QCOMPARE(d.form.drill.nCalc, 0);
         QTest::keyClick(d.form.txtK.lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(nCalc, 1);
-        QCOMPARE(d.problem(1).Caption(), MS_[1][0] + QStringLiteral("7a "));
+        QCOMPARE(d.form.drill.nCalc, 1);
+        QCOMPARE(d.problem(1).Caption(), d.form.drill.MS_[1][0] + QStringLiteral("7a "));
     }
 
     void inputMethodCommitIsNotAnEnter()
@@ -118,7 +118,7 @@ private slots:
         commit.setCommitString(QStringLiteral("１２"));
         QCoreApplication::sendEvent(d.form.txtK.lineEdit(), &commit);
         QCOMPARE(d.form.txtK.Text(), QStringLiteral("１２"));
-        QCOMPARE(nCalc, 0);
+        QCOMPARE(d.form.drill.nCalc, 0);
         // The box asks an input method for plain digits, and filters nothing.
         const Qt::InputMethodHints hints = d.form.txtK.lineEdit()->inputMethodHints();
         QVERIFY(hints.testFlag(Qt::ImhPreferNumbers) && hints.testFlag(Qt::ImhPreferLatin));
@@ -143,15 +143,15 @@ private slots:
         QFETCH(bool, right);
         QFETCH(QString, shown);
         Drill d;
-        AssistMode = assist ? True : False;
+        d.form.AssistMode = assist ? True : False;
         d.choose(1);
-        const short k = d.form.M_[1][4];
+        const short k = d.form.drill.M_[1][4];
         d.answer(typed);
-        QCOMPARE(d.form.M_[1][6], right ? k : short(0));
-        QCOMPARE(d.form.M_[1][8], right ? short(0) : short(-1));
+        QCOMPARE(d.form.drill.M_[1][6], right ? k : short(0));
+        QCOMPARE(d.form.drill.M_[1][8], right ? short(0) : short(-1));
         if (shown == QLatin1String("K"))
             shown = QLatin1Char(' ') + QString::number(k);
-        QCOMPARE(d.problem(1).Caption(), MS_[1][0] + shown);
+        QCOMPARE(d.problem(1).Caption(), d.form.drill.MS_[1][0] + shown);
     }
 
     void statusLabels()
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(d.rem(12), QStringLiteral("nCalc = 1"));
         QVERIFY(d.rem(1).isEmpty() && d.rem(3).isEmpty());
 
-        AssistMode = True;
+        d.form.AssistMode = True;
         d.answerRight();
         QCOMPARE(d.rem(11), QStringLiteral("iM = 3")); // the problem now asked
     }
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(d.rem(2), QStringLiteral("よく出来ました"));
         QVERIFY(d.rem(4).isEmpty() && d.rem(11).isEmpty() && d.rem(12).isEmpty());
         QVERIFY(!d.form.txtK.Visible());
-        QCOMPARE(nCalc, 16);
+        QCOMPARE(d.form.drill.nCalc, 16);
         for (int p = 1; p <= 16; ++p) {
             QCOMPARE(d.problem(p).ForeColor(), qint64(0));
             QVERIFY(!d.problem(p).FontUnderline());
@@ -260,7 +260,7 @@ private slots:
         QFETCH(QString, score);
         QFETCH(QList<int>, shownCalc);
         Drill d;
-        AssistMode = assist ? True : False;
+        d.form.AssistMode = assist ? True : False;
         d.choose(1);
         d.h.clock = 1000;
         for (int p = 1; p <= 16; ++p) {
@@ -269,36 +269,36 @@ private slots:
             else
                 d.answerRight();
         }
-        QCOMPARE(d.form.nMiss, short(wrong.size()));
-        QCOMPARE(nCalc, 17);
+        QCOMPARE(d.form.drill.nMiss, short(wrong.size()));
+        QCOMPARE(d.form.drill.nCalc, 17);
         QCOMPARE(d.rem(1), kWrongLine1);
         QCOMPARE(d.rem(2), kWrongLine2);
         for (int p = 1; p <= 16; ++p) {
             QCOMPARE(d.problem(p).FontUnderline(), wrong.contains(p));
             QCOMPARE(d.problem(p).ForeColor(), wrong.contains(p) ? qint64(255) : qint64(0));
         }
-        QCOMPARE(int(d.form.iM), wrong.first());
-        QCOMPARE(d.problem(0).Caption(), MS_[wrong.first()][0]);
+        QCOMPARE(int(d.form.drill.iM), wrong.first());
+        QCOMPARE(d.problem(0).Caption(), d.form.drill.MS_[wrong.first()][0]);
         QVERIFY(d.form.txtK.Visible() && d.form.txtK.hasFocus());
         // Measured in the window's face at the prompt's size, as single precision.
         QCOMPARE(d.form.txtK.Left(),
-                 57 + double(float(tk::textWidthMm(tk::makeFont(14), MS_[wrong.first()][0] + QLatin1Char(' ')))));
+                 57 + double(float(tk::textWidthMm(tk::makeFont(14), d.form.drill.MS_[wrong.first()][0] + QLatin1Char(' ')))));
 
         // Correct them, lowest first; a wrong correction asks the same again.
         QList<int> asked, shown;
         QList<int> toRetry = retries;
         d.h.clock = 1030;
         while (d.form.txtK.Visible()) {
-            asked << d.form.iM;
-            if (toRetry.contains(d.form.iM)) {
-                toRetry.removeOne(d.form.iM);
+            asked << d.form.drill.iM;
+            if (toRetry.contains(d.form.drill.iM)) {
+                toRetry.removeOne(d.form.drill.iM);
                 d.answerWrong();
             } else {
                 d.answerRight();
             }
             if (d.form.txtK.Visible()) {
                 shown << d.rem(12).mid(7).toInt();
-                QCOMPARE(d.problem(d.form.iM).ForeColor(), qint64(255));
+                QCOMPARE(d.problem(d.form.drill.iM).ForeColor(), qint64(255));
             }
         }
         QList<int> expectedAsked;
@@ -319,7 +319,7 @@ private slots:
         for (int p = 1; p <= 16; ++p) {
             QCOMPARE(d.problem(p).ForeColor(), qint64(0));
             QCOMPARE(d.problem(p).FontUnderline(), wrong.contains(p));
-            QCOMPARE(d.form.M_[p][8], short(0));
+            QCOMPARE(d.form.drill.M_[p][8], short(0));
         }
     }
 
@@ -355,10 +355,10 @@ private slots:
         d.choose(1);
         for (int p = 1; p <= 16; ++p)
             p == 16 ? d.answerWrong() : d.answerRight();
-        nCalc = 32765; // as after some sixteen thousand wrong corrections
+        d.form.drill.nCalc = 32765; // as after some sixteen thousand wrong corrections
         d.answerWrong();
         d.answerWrong();
-        QCOMPARE(nCalc, 32769);
+        QCOMPARE(d.form.drill.nCalc, 32769);
         QVERIFY(d.form.txtK.Visible());
         QCOMPARE(d.rem(1), kWrongLine1);
         d.answerRight();
@@ -372,11 +372,11 @@ private slots:
         for (int i = 0; i < 10; ++i)
             d.answerWrong();
         d.choose(3);
-        QCOMPARE(nCalc, 0);
-        QCOMPARE(d.form.iM, short(1));
+        QCOMPARE(d.form.drill.nCalc, 0);
+        QCOMPARE(d.form.drill.iM, short(1));
         for (int p = 1; p <= 100; ++p) {
-            QCOMPARE(d.form.M_[p][6], short(0));
-            QCOMPARE(d.form.M_[p][8], short(0));
+            QCOMPARE(d.form.drill.M_[p][6], short(0));
+            QCOMPARE(d.form.drill.M_[p][8], short(0));
         }
         for (int i = 0; i < 48; ++i)
             d.answerRight();

@@ -1,6 +1,8 @@
 // Text placement and styled lines, on a small window with a measuring label.
 #include "Harness.h"
 #include "app/Application.h"
+#include "draw/StyledLines.h"
+#include "draw/TextPlacement.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/Units.h"
@@ -12,15 +14,16 @@ using namespace Mod_Pub_1;
 
 namespace {
 
-// A window with nothing but the measuring label, as each drawn-on window has.
+// A window with nothing but the measuring label, as each drawn-on window has,
+// and its surface.
 struct Sheet {
     tk::Form form{QStringLiteral("Sheet")};
     tk::Label lblL_Moji{form, QStringLiteral("lblL_Moji")};
+    Surface on{form};
     Sheet()
     {
         lblL_Moji.setVisible(false);
         lblL_Moji.setAutoSize(true);
-        PubObj = &form;
     }
     const tk::DrawnText &lastText() const { return form.drawn().texts().back(); }
     const tk::DrawnLine &lastLine() const { return form.drawn().lines().back(); }
@@ -43,57 +46,57 @@ private slots:
     {
         Harness h;
         Sheet s;
-        Print_Msg(0, 0, QStringLiteral("abc"));
+        Print_Msg(s.on, 0, 0, QStringLiteral("abc"));
         const tk::DrawnText &t = s.lastText();
         QCOMPARE(t.x, 150.0);
         QCOMPARE(t.y, 10.0);
         QCOMPARE(t.fontSize, 10.0);
         QCOMPARE(t.color, qint64(0));
         QVERIFY(!t.bold && !t.underline);
-        QCOMPARE(PrintY, 13.0f);
-        QCOMPARE(PrintEndX, float(150 + widthAt(10, QStringLiteral("abc"))));
+        QCOMPARE(s.on.PrintY, 13.0f);
+        QCOMPARE(s.on.PrintEndX, float(150 + widthAt(10, QStringLiteral("abc"))));
     }
 
     void printMsgLinesAndContinuation()
     {
         Harness h;
         Sheet s;
-        PrintX = 10;
-        PrintY = 8;
-        PrintSize = 11;
-        Print_Msg(-3, 0, QStringLiteral("a"));
+        s.on.PrintX = 10;
+        s.on.PrintY = 8;
+        s.on.PrintSize = 11;
+        Print_Msg(s.on, -3, 0, QStringLiteral("a"));
         QCOMPARE(s.lastText().y, 8.0);
         QVERIFY(s.lastText().bold);
         QCOMPARE(s.lastText().color, qint64(16711680));
-        QCOMPARE(PrintY, 11.2f);
+        QCOMPARE(s.on.PrintY, 11.2f);
 
-        Print_Msg(1, 7, QStringLiteral("b"));
+        Print_Msg(s.on, 1, 7, QStringLiteral("b"));
         QCOMPARE(float(s.lastText().y), 18.2f);
         QCOMPARE(s.lastText().color, qint64(255));
         QVERIFY(!s.lastText().bold);
-        QCOMPARE(PrintY, 21.4f);
-        const float endOfB = PrintEndX;
+        QCOMPARE(s.on.PrintY, 21.4f);
+        const float endOfB = s.on.PrintEndX;
         QCOMPARE(endOfB, float(10 + widthAt(11, QStringLiteral("b"))));
 
-        Print_Msg(0, -5, QStringLiteral("c"));
+        Print_Msg(s.on, 0, -5, QStringLiteral("c"));
         QCOMPARE(float(s.lastText().x), endOfB + 5);
         QCOMPARE(float(s.lastText().y), 18.2f);
         QCOMPARE(s.lastText().color, qint64(0));
-        QCOMPARE(PrintY, 21.4f);
-        QCOMPARE(PrintEndX, float(endOfB + 5 + widthAt(11, QStringLiteral("c"))));
+        QCOMPARE(s.on.PrintY, 21.4f);
+        QCOMPARE(s.on.PrintEndX, float(endOfB + 5 + widthAt(11, QStringLiteral("c"))));
     }
 
     void printMsgUnderlinePrefix()
     {
         Harness h;
         Sheet s;
-        PrintSize = 12;
-        Print_Msg(0, 0, QStringLiteral("UL word"));
+        s.on.PrintSize = 12;
+        Print_Msg(s.on, 0, 0, QStringLiteral("UL word"));
         QCOMPARE(s.lastText().text, QStringLiteral("word"));
         QVERIFY(s.lastText().underline);
         QCOMPARE(s.lastText().fontSize, 12.0);
-        QCOMPARE(PrintSize, 12.0f);
-        Print_Msg(0, 0, QStringLiteral("next"));
+        QCOMPARE(s.on.PrintSize, 12.0f);
+        Print_Msg(s.on, 0, 0, QStringLiteral("next"));
         QVERIFY(!s.lastText().underline);
     }
 
@@ -101,11 +104,12 @@ private slots:
     {
         Harness h;
         Sheet s;
-        PrintSize = 5;
-        QVERIFY(endsProgram([] { Print_Msg(0, 0, QStringLiteral("x")); }));
+        s.on.PrintSize = 5;
+        QVERIFY(endsProgram([&s] { Print_Msg(s.on, 0, 0, QStringLiteral("x")); }));
         // The line is written (at 8 points) before its measuring ends the program.
         QCOMPARE(s.lastText().fontSize, 8.0);
         QCOMPARE(h.messages.back().title, QStringLiteral("Function L_Moji"));
+        QCOMPARE(h.lastStatus, tk::kInternalFault);
     }
 
     void printXY_data()
@@ -142,7 +146,7 @@ private slots:
         Harness h;
         Sheet s;
         s.form.FontSize = 9.75;
-        Print_XY(code, 30, 20, size, QStringLiteral("t"));
+        Print_XY(s.on, code, 30, 20, size, QStringLiteral("t"));
         const tk::DrawnText &t = s.lastText();
         QCOMPARE(t.color, color);
         QCOMPARE(t.bold, bold);
@@ -163,17 +167,16 @@ private slots:
         const QString text = QStringLiteral("3 ＋ 4 ＝");
         QCOMPARE(L_Moji(15, text), float(widthAt(15, text)));
         QVERIFY(L_Moji(15, text) > L_Moji(10, text));
-        QVERIFY(s.lblL_Moji.Visible());
+        // Measuring goes through the toolkit: the hidden label is left alone.
+        QVERIFY(!s.lblL_Moji.Visible());
         QCOMPARE(s.lblL_Moji.Caption(), QString());
-        QCOMPARE(s.lblL_Moji.FontSize(), 10.0);
     }
 
-    void lMojiWithoutLabelIsZero()
+    void lMojiNeedsNoLabel()
     {
         Harness h;
         tk::Form bare(QStringLiteral("Bare"));
-        PubObj = &bare;
-        QCOMPARE(L_Moji(12, QStringLiteral("abc")), 0.0f);
+        QCOMPARE(L_Moji(12, QStringLiteral("abc")), float(widthAt(12, QStringLiteral("abc"))));
         QVERIFY(h.messages.empty());
     }
 
@@ -185,6 +188,7 @@ private slots:
         QCOMPARE(h.messages.size(), size_t(1));
         QCOMPARE(h.messages[0].text, QStringLiteral("Cz >= 8 です　　　今 Cz = 7.5"));
         QCOMPARE(h.messages[0].title, QStringLiteral("Function L_Moji"));
+        QCOMPARE(h.lastStatus, tk::kInternalFault);
     }
 
     void lines_data()
@@ -218,11 +222,11 @@ private slots:
         Sheet s;
         s.form.DrawWidth = 2;
         s.form.DrawStyle = 2;
-        LineRed = LineGreen = LineBlue = 7;
+        s.on.LineRed = s.on.LineGreen = s.on.LineBlue = 7;
         if (vertical)
-            Line_V(code, 10, 20, 30);
+            Line_V(s.on, code, 10, 20, 30);
         else
-            Line_H(code, 10, 20, 30);
+            Line_H(s.on, code, 10, 20, 30);
         const tk::DrawnLine &l = s.lastLine();
         QCOMPARE(l.color, color);
         QCOMPARE(l.width, width);
@@ -233,15 +237,15 @@ private slots:
         QCOMPARE(s.form.DrawWidth, width);
         QCOMPARE(s.form.DrawStyle, style);
         if (Fract(code) > 0)
-            QCOMPARE(QList<int>({LineRed, LineGreen, LineBlue}), rgb);
+            QCOMPARE(QList<int>({s.on.LineRed, s.on.LineGreen, s.on.LineBlue}), rgb);
     }
 
     void digitStyleStaysForPaletteLines()
     {
         Harness h;
         Sheet s;
-        Line_H(0.00031f, 0, 0, 10); // width 3, dashed
-        Line_H(3, 0, 5, 10);
+        Line_H(s.on, 0.00031f, 0, 0, 10); // width 3, dashed
+        Line_H(s.on, 3, 0, 5, 10);
         QCOMPARE(s.lastLine().width, 3);
         QCOMPARE(s.lastLine().style, 1);
         QCOMPARE(s.lastLine().color, qint64(16711680));

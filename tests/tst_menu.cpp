@@ -1,7 +1,7 @@
 // The main menu and the timed wait.
 #include "Drill.h"
 #include "app/Application.h"
-#include "app/WaitT.h"
+#include "toolkit/WaitT.h"
 
 #include <QAction>
 
@@ -46,7 +46,7 @@ private slots:
         Drill d;
         for (int i = 0; i < clicks; ++i)
             d.form.MnuForm1.action(0)->trigger();
-        QCOMPARE(AssistMode, on ? True : False);
+        QCOMPARE(d.form.AssistMode, on ? True : False);
         QCOMPARE(d.form.lblZW.Visible(), on);
         QCOMPARE(d.form.lblZW.Left(), 1.0);
         QCOMPARE(d.form.lblZW.Top(), 1.5);
@@ -67,23 +67,23 @@ private slots:
         if (before) {
             d.choose(before);
             d.answerWrong();
-            for (int p = 1; p <= d.form.nMondai; ++p)
-                previous << d.form.M_[p][1] << d.form.M_[p][2];
+            for (int p = 1; p <= d.form.drill.nMondai; ++p)
+                previous << d.form.drill.M_[p][1] << d.form.drill.M_[p][2];
         }
         d.form.MnuForm1.action(1)->trigger();
-        QCOMPARE(d.form.nLevel, short(1));
-        QCOMPARE(d.form.nMondai, short(16));
+        QCOMPARE(d.form.drill.nLevel, short(1));
+        QCOMPARE(d.form.drill.nMondai, short(16));
         for (int i = 1; i <= 4; ++i) {
             QCOMPARE(d.form.optLevel[i]->Value(), i == 1 ? -1 : 0);
             QCOMPARE(d.form.optLevel[i]->ForeColor(), i == 1 ? qint64(255) : qint64(0));
         }
         QCOMPARE(int(d.form.drawn().lines().size()), 5 + 5); // one grid, not two
-        QCOMPARE(nCalc, 0);
-        QCOMPARE(d.form.M_[1][8], short(0));
+        QCOMPARE(d.form.drill.nCalc, 0);
+        QCOMPARE(d.form.drill.M_[1][8], short(0));
         QVERIFY(d.form.txtK.Visible());
         QList<int> now;
         for (int p = 1; p <= 16; ++p)
-            now << d.form.M_[p][1] << d.form.M_[p][2];
+            now << d.form.drill.M_[p][1] << d.form.drill.M_[p][2];
         QVERIFY(now != previous);
     }
 
@@ -154,7 +154,7 @@ private slots:
             d.h.clock += 1;
         };
         Wait_T(3);
-        QCOMPARE(d.form.nLevel, short(1));
+        QCOMPARE(d.form.drill.nLevel, short(1));
         QCOMPARE(d.h.yields, 3);
     }
 };

@@ -6,7 +6,7 @@
 #include "Drill.h"
 #include "app/Application.h"
 #include "toolkit/Printer.h"
-#include "print/ReadMe.h"
+#include "app/Form_Read_Me.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -47,7 +47,7 @@ public:
     QString randomText()
     {
         const Form1 &f = m_d.form;
-        const int right = f.iM >= 1 && f.iM <= 100 ? f.M_[f.iM][4] : 0;
+        const int right = f.drill.iM >= 1 && f.drill.iM <= 100 ? f.drill.M_[f.drill.iM][4] : 0;
         switch (pick(10)) {
         case 0: return QString();
         case 1: return QString(pick(3) + 1, QLatin1Char(' '));
@@ -68,7 +68,7 @@ public:
     }
 
     // The kind of the next event: more kinds while the explanation is open.
-    int nextKind() { return pick(ReadMeForm ? 16 : 14); }
+    int nextKind() { return pick(m_d.form.ReadMeForm ? 16 : 14); }
     // Kinds that must leave the sheet and the answers as they were.
     static bool keepsSheet(int kind) { return kind == 2 || kind == 4 || kind == 5 || kind == 7 || kind >= 14; }
 
@@ -77,7 +77,7 @@ public:
     QString event(int kind, int depth)
     {
         Form1 &f = m_d.form;
-        Form_Read_Me *r = ReadMeForm;
+        Form_Read_Me *r = f.ReadMeForm;
         switch (kind) {
         case 0:
         case 1: {
@@ -148,15 +148,15 @@ public:
         Snapshot s;
         for (int p = 0; p <= 100; ++p) {
             for (int c = 0; c <= 8; ++c)
-                s.table.push_back(f.M_[p][c]);
+                s.table.push_back(f.drill.M_[p][c]);
             s.captions << f.lblM[p]->Caption();
             s.colours.push_back(f.lblM[p]->ForeColor());
             s.underlines.push_back(f.lblM[p]->FontUnderline());
         }
         for (int i = 0; i <= 20; ++i)
             s.captions << f.lblRem[i]->Caption();
-        s.calc = nCalc;
-        s.asked = f.iM;
+        s.calc = f.drill.nCalc;
+        s.asked = f.drill.iM;
         s.typedName = f.txtName.Text();
         return s;
     }
@@ -165,24 +165,24 @@ public:
     QString broken() const
     {
         const Form1 &f = m_d.form;
-        if (PubObj != &f && (!ReadMeForm || PubObj != ReadMeForm))
+        if (&f.PubObj->form != &f && (!f.ReadMeForm || &f.PubObj->form != f.ReadMeForm.data()))
             return QStringLiteral("PubObj names no open window");
         if (!f.Line1.Visible() || !f.Line2.Visible())
             return QStringLiteral("a rule stays hidden after printing");
-        if (ReadMeForm && (!ReadMeForm->Line1.Visible() || !ReadMeForm->Line2.Visible()))
+        if (f.ReadMeForm && (!f.ReadMeForm->Line1.Visible() || !f.ReadMeForm->Line2.Visible()))
             return QStringLiteral("a rule of the explanation window stays hidden");
-        if (f.lblZW.Visible() != (AssistMode == True))
+        if (f.lblZW.Visible() != (f.AssistMode == True))
             return QStringLiteral("the assist mark does not follow the mode");
-        if (f.nLevel == 0)
-            return nCalc == 0 ? QString() : QStringLiteral("answers without a sheet");
+        if (f.drill.nLevel == 0)
+            return f.drill.nCalc == 0 ? QString() : QStringLiteral("answers without a sheet");
 
-        const int n = f.nMondai;
-        if (n != 16 * f.nLevel)
-            return QStringLiteral("nMondai %1 at level %2").arg(n).arg(f.nLevel);
+        const int n = f.drill.nMondai;
+        if (n != 16 * f.drill.nLevel)
+            return QStringLiteral("nMondai %1 at level %2").arg(n).arg(f.drill.nLevel);
         std::set<std::pair<int, int>> seen[5];
         int marked = 0, lowest = 0;
         for (int p = 1; p <= n; ++p) {
-            const short *m = f.M_[p];
+            const short *m = f.drill.M_[p];
             const int op = (p - 1) % 4 + 1, x = m[1], y = m[2], k = m[4];
             if (m[0] != op)
                 return QStringLiteral("problem %1 has operation %2").arg(p).arg(m[0]);
@@ -192,7 +192,7 @@ public:
             if (!seen[op].insert({x, y}).second)
                 return QStringLiteral("problem %1 repeats").arg(p);
             if (!textsAgree(p, op, x, y, k))
-                return QStringLiteral("M_ and MS_ disagree at problem %1").arg(p);
+                return QStringLiteral("M_ and m_MS_ disagree at problem %1").arg(p);
             if (m[8] == -1) {
                 ++marked;
                 if (!lowest)
@@ -202,22 +202,22 @@ public:
             }
         }
 
-        const bool promptRight = f.lblM[0]->Caption() == MS_[f.iM][0] && f.txtK.Visible();
-        if (nCalc < n) { // calculation round
-            if (f.iM != nCalc + 1)
-                return QStringLiteral("calculation round asks %1 after %2 answers").arg(f.iM).arg(nCalc);
-            for (int p = nCalc + 1; p <= n; ++p)
-                if (f.M_[p][8] != 0 || f.M_[p][6] != 0)
+        const bool promptRight = f.lblM[0]->Caption() == m_d.form.drill.MS_[f.drill.iM][0] && f.txtK.Visible();
+        if (f.drill.nCalc < n) { // calculation round
+            if (f.drill.iM != f.drill.nCalc + 1)
+                return QStringLiteral("calculation round asks %1 after %2 answers").arg(f.drill.iM).arg(f.drill.nCalc);
+            for (int p = f.drill.nCalc + 1; p <= n; ++p)
+                if (f.drill.M_[p][8] != 0 || f.drill.M_[p][6] != 0)
                     return QStringLiteral("problem %1 is marked before it is answered").arg(p);
             if (!promptRight)
                 return QStringLiteral("the prompt does not show the problem asked");
             return QString();
         }
         if (marked > 0) { // correction round
-            if ((nCalc - n) % 2 != 1)
-                return QStringLiteral("correction round with nCalc %1").arg(nCalc);
-            if (f.iM != lowest)
-                return QStringLiteral("the correction asks %1, not the lowest wrong %2").arg(f.iM).arg(lowest);
+            if ((f.drill.nCalc - n) % 2 != 1)
+                return QStringLiteral("correction round with nCalc %1").arg(f.drill.nCalc);
+            if (f.drill.iM != lowest)
+                return QStringLiteral("the correction asks %1, not the lowest wrong %2").arg(f.drill.iM).arg(lowest);
             if (!promptRight)
                 return QStringLiteral("the prompt does not show the correction asked");
             return QString();
@@ -226,13 +226,13 @@ public:
         if (f.txtK.Visible())
             return QStringLiteral("the answer box is still open after the sheet");
         const QString score = f.lblRem[1]->Caption();
-        if (nCalc == n ? score != QStringLiteral("全問 正解") : !score.startsWith(QStringLiteral("点数 = ")))
-            return QStringLiteral("finished with \"%1\" after %2 answers").arg(score).arg(nCalc);
+        if (f.drill.nCalc == n ? score != QStringLiteral("全問 正解") : !score.startsWith(QStringLiteral("点数 = ")))
+            return QStringLiteral("finished with \"%1\" after %2 answers").arg(score).arg(f.drill.nCalc);
         return QString();
     }
 
 private:
-    // MS_ against M_, composing the expected texts only when a problem changes.
+    // m_d.form.drill.MS_ against M_, composing the expected texts only when a problem changes.
     bool textsAgree(int p, int op, int x, int y, int k) const
     {
         Expected &e = m_expected[p];
@@ -241,7 +241,7 @@ private:
             e.texts = {QString::number(x) + kOpText[op] + signedBlank(y) + QStringLiteral(" ＝"), QString::number(x),
                        signedBlank(y), signedBlank(k)};
         }
-        return MS_[p][0] == e.texts[0] && MS_[p][1] == e.texts[1] && MS_[p][2] == e.texts[2] && MS_[p][4] == e.texts[3];
+        return m_d.form.drill.MS_[p][0] == e.texts[0] && m_d.form.drill.MS_[p][1] == e.texts[1] && m_d.form.drill.MS_[p][2] == e.texts[2] && m_d.form.drill.MS_[p][4] == e.texts[3];
     }
     struct Expected {
         std::array<int, 4> key{};

@@ -1,5 +1,9 @@
 // Palette, rounding, and the decimal digits that style codes are read from.
 #include "Harness.h"
+#include "draw/Palette.h"
+#include "draw/StyledLines.h"
+#include "draw/TextPlacement.h"
+#include "marking/NumberHelpers.h"
 
 #include <cmath>
 
@@ -64,6 +68,7 @@ private slots:
         QCOMPARE(h.messages[0].text, QStringLiteral("Keta = -1"));
         QCOMPARE(h.messages[0].title, QStringLiteral("Function Pround"));
         QCOMPARE(h.messages[0].style, 0);
+        QCOMPARE(h.lastStatus, tk::kInternalFault);
     }
 
     void maxOf_data()

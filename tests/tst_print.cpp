@@ -4,7 +4,7 @@
 #include "app/Application.h"
 #include "toolkit/Printer.h"
 #include "print/PrintPage.h"
-#include "print/ReadMe.h"
+#include "app/Form_Read_Me.h"
 
 #include <QAction>
 #include <QPageLayout>
@@ -150,7 +150,7 @@ private slots:
 
         // Problem 6 and the header's first word stand where the window has them.
         const QPointF corner = printableCorner();
-        const QString first6 = MS_[6][1];
+        const QString first6 = d.form.drill.MS_[6][1];
         const double p6x = (corner.x() + d.problem(6).Left()) * kPtPerMm;
         const Word *p6 = nullptr, *owner = nullptr;
         for (const Word &w : words) {
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(d.form.Line1.Visible() && d.form.Line2.Visible());
         QVERIFY(d.form.txtK.Visible());
         d.answerRight(); // and the drill goes on
-        QCOMPARE(d.form.iM, short(2));
+        QCOMPARE(d.form.drill.iM, short(2));
     }
 
     void readMeWindowPrintsItsOwnHeader()
@@ -214,14 +214,14 @@ private slots:
         tk::setPrintToFile(pdf);
         Drill d;
         d.form.MnuForm1.action(6)->trigger();
-        Form_Read_Me *readMe = ReadMeForm;
+        Form_Read_Me *readMe = d.form.ReadMeForm;
         QVERIFY(readMe);
         readMe->mnu_Form_Read_Me.action(2)->trigger();
         const tk::DrawnText &last = readMe->drawn().texts().back();
         QCOMPARE(last.text, QStringLiteral("File Name : Kirimo_7_5 の Read_Me"));
         QCOMPARE(last.color, qint64(255));
         QVERIFY(!readMe->lblGamenSize.Visible());
-        QCOMPARE(ReadMeForm, readMe); // still open
+        QCOMPARE(d.form.ReadMeForm, readMe); // still open
         const QString text = allText(pdfWords(pdf));
         QVERIFY(text.contains(QStringLiteral("Read_Me")));
         QVERIFY(text.contains(QStringLiteral("連絡先")));
@@ -238,9 +238,9 @@ private slots:
         tk::setPrintToFile(dir.filePath(QStringLiteral("readme.pdf")));
         Drill d;
         d.form.MnuForm1.action(6)->trigger();
-        Form_Read_Me *readMe = ReadMeForm;
+        Form_Read_Me *readMe = d.form.ReadMeForm;
         d.choose(2);
-        QCOMPARE(PubObj, static_cast<tk::Form *>(&d.form));
+        QCOMPARE(&d.form.PubObj->form, static_cast<tk::Form *>(&d.form));
         const size_t sheetTexts = d.form.drawn().texts().size();
         readMe->mnu_Form_Read_Me.action(2)->trigger();
         QCOMPARE(readMe->drawn().texts().back().text, QStringLiteral("File Name : Kirimo_7_5 の Read_Me"));
@@ -256,7 +256,7 @@ private slots:
         Drill d;
         d.form.MnuForm1.action(0)->trigger();
         d.form.MnuForm1.action(6)->trigger();
-        Form_Read_Me *readMe = ReadMeForm;
+        Form_Read_Me *readMe = d.form.ReadMeForm;
         d.h.onYield = [&d](int) { d.h.clock += 1; };
         readMe->mnu_Form_Read_Me.action(2)->trigger();
         QCOMPARE(d.h.yields, 5);
@@ -274,7 +274,7 @@ private slots:
         d.form.MnuForm1.action(0)->trigger();
         d.choose(1);
         d.form.MnuForm1.action(6)->trigger();
-        QPointer<Form_Read_Me> readMe = ReadMeForm;
+        QPointer<Form_Read_Me> readMe = d.form.ReadMeForm;
         d.h.onYield = [&d, &readMe](int) {
             if (d.h.yields == 2 && readMe)
                 readMe->mnu_Form_Read_Me.action(1)->trigger();
@@ -283,10 +283,10 @@ private slots:
         };
         readMe->mnu_Form_Read_Me.action(2)->trigger();
         QVERIFY(readMe.isNull());
-        QCOMPARE(PubObj, static_cast<tk::Form *>(&d.form));
+        QCOMPARE(&d.form.PubObj->form, static_cast<tk::Form *>(&d.form));
         QVERIFY(d.form.Line1.Visible() && d.form.Line2.Visible());
         d.answerRight();
-        QCOMPARE(d.form.iM, short(2));
+        QCOMPARE(d.form.drill.iM, short(2));
     }
 };
 

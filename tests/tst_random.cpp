@@ -74,11 +74,10 @@ private slots:
 
         // The routine itself takes its rows from this listing, all different.
         const short n = short(std::min(4, count));
-        if (typ == 1 || typ == 3)
-            Rnd_13(typ, n, short(call[1]), short(call[2]), short(call[3]), short(call[4]), short(call[5]));
-        else
-            Rnd_24(typ, n, short(call[1]), short(call[2]), short(call[3]), short(call[4]), short(call[5]));
-        const auto &out = typ == 1 || typ == 3 ? R13_ : R24_;
+        const auto out = typ == 1 || typ == 3
+                             ? Rnd_13(typ, n, short(call[1]), short(call[2]), short(call[3]), short(call[4]), short(call[5]))
+                             : Rnd_24(typ, n, short(call[1]), short(call[2]), short(call[3]), short(call[4]), short(call[5]));
+        QCOMPARE(out.size(), size_t(n) + 1);
         std::set<Row> seen;
         for (int i = 1; i <= n; ++i) {
             QVERIFY(std::find(list.begin() + 1, list.end(), Row{0, out[i][1], out[i][2], out[i][3]}) != list.end());
@@ -126,26 +125,25 @@ private slots:
         QFETCH(QString, title);
         QFETCH(bool, ends);
         Harness h;
-        const std::array<short, 4> marker{7, 7, 7, 7};
-        R13_[1] = R24_[1] = marker;
-        iRnd_[1] = 77;
+        size_t rows = 99;
         auto a = [&call](int i) { return short(call[i]); };
         const bool ended = endsProgram([&] {
             if (call[0] == 13)
-                Rnd_13(a(1), a(2), a(3), a(4), a(5), a(6), a(7));
+                rows = Rnd_13(a(1), a(2), a(3), a(4), a(5), a(6), a(7)).size();
             else if (call[0] == 24)
-                Rnd_24(a(1), a(2), a(3), a(4), a(5), a(6), a(7));
+                rows = Rnd_24(a(1), a(2), a(3), a(4), a(5), a(6), a(7)).size();
             else
-                Rnd_0(a(1), a(2), a(3));
+                rows = Rnd_0(a(1), a(2), a(3)).size();
         });
         QCOMPARE(ended, ends);
         QCOMPARE(h.messages.size(), size_t(1));
         QCOMPARE(h.messages[0].text, text);
         QCOMPARE(h.messages[0].title, title);
         QCOMPARE(h.messages[0].style, 0);
-        // A failed check leaves the tables as they were.
-        QVERIFY(R13_[1] == marker && R24_[1] == marker);
-        QCOMPARE(iRnd_[1], short(77));
+        if (ended) // a broken rule ends the program as failed
+            QCOMPARE(h.lastStatus, tk::kInternalFault);
+        else // bounds that admit no problem give no rows, never an earlier call's
+            QCOMPARE(rows, size_t(1));
     }
 
     void rnd0Picks_data()
@@ -170,7 +168,8 @@ private slots:
         QFETCH(int, most);
         for (unsigned seed = 1; seed <= 50; ++seed) {
             Harness h(seed);
-            Rnd_0(short(nRnd), short(nMin), short(nMax));
+            const std::vector<short> iRnd_ = Rnd_0(short(nRnd), short(nMin), short(nMax));
+            QCOMPARE(iRnd_.size(), size_t(nRnd) + 1);
             std::map<int, int> count;
             for (int i = 1; i <= nRnd; ++i) {
                 const int v = iRnd_[i];
@@ -208,7 +207,7 @@ private slots:
         Harness h;
         qsizetype next = 0;
         tk::hooks().nextRandom = [&] { return keys.at(next++); };
-        Rnd_0(short(nRnd), 1, short(nMax));
+        const std::vector<short> iRnd_ = Rnd_0(short(nRnd), 1, short(nMax));
         QCOMPARE(next, keys.size());
         QList<int> got;
         for (int i = 1; i <= nRnd; ++i)
@@ -221,7 +220,7 @@ private slots:
         Harness h;
         std::set<std::vector<short>> picks;
         for (int call = 0; call < 20; ++call) {
-            Rnd_0(16, 1, 784);
+            const std::vector<short> iRnd_ = Rnd_0(16, 1, 784);
             picks.insert(std::vector<short>(iRnd_.begin() + 1, iRnd_.begin() + 17));
         }
         QCOMPARE(picks.size(), size_t(20));
@@ -233,7 +232,7 @@ private slots:
         std::map<std::vector<short>, int> orders;
         constexpr int kCalls = 6000;
         for (int call = 0; call < kCalls; ++call) {
-            Rnd_0(3, 1, 3);
+            const std::vector<short> iRnd_ = Rnd_0(3, 1, 3);
             ++orders[std::vector<short>(iRnd_.begin() + 1, iRnd_.begin() + 4)];
         }
         QCOMPARE(orders.size(), size_t(6));

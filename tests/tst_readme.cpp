@@ -2,7 +2,7 @@
 #include "Drill.h"
 #include "app/Application.h"
 #include "toolkit/Units.h"
-#include "print/ReadMe.h"
+#include "app/Form_Read_Me.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -53,9 +53,9 @@ private slots:
     {
         Drill d;
         d.form.MnuForm1.action(6)->trigger();
-        Form_Read_Me *r = ReadMeForm;
+        Form_Read_Me *r = d.form.ReadMeForm;
         QVERIFY(r);
-        QCOMPARE(PubObj, static_cast<tk::Form *>(r));
+        QCOMPARE(&d.form.PubObj->form, static_cast<tk::Form *>(r));
         QCOMPARE(r->Caption(), QStringLiteral("C:\\ZW\\Kirimo_7_5    Form_Read_Me                    Q.Zentor"));
         QCOMPARE(r->Width(), 30000.0);
         QCOMPARE(r->lblL_Moji.Left(), 500.0);
@@ -86,7 +86,7 @@ private slots:
     {
         Drill d;
         d.form.MnuForm1.action(6)->trigger();
-        Form_Read_Me *r = ReadMeForm;
+        Form_Read_Me *r = d.form.ReadMeForm;
         QStringList captions;
         for (QAction *a : r->menuBar()->actions())
             captions << a->text();
@@ -94,9 +94,9 @@ private slots:
                                         QStringLiteral("     印刷"), QStringLiteral("     終了")}));
         const size_t drawn = r->drawn().texts().size();
         r->mnu_Form_Read_Me.action(0)->trigger(); // does nothing
-        QCOMPARE(AssistMode, False);
+        QCOMPARE(d.form.AssistMode, False);
         QCOMPARE(r->drawn().texts().size(), drawn);
-        QCOMPARE(ReadMeForm, r);
+        QCOMPARE(d.form.ReadMeForm, r);
         QVERIFY(endsProgram([r] { r->mnu_Form_Read_Me_Click(3); }));
     }
 
@@ -118,15 +118,15 @@ private slots:
 
         for (int visit = 0; visit < 2; ++visit) {
             d.form.MnuForm1.action(6)->trigger();
-            QPointer<Form_Read_Me> r = ReadMeForm;
+            QPointer<Form_Read_Me> r = d.form.ReadMeForm;
             QCOMPARE(int(r->drawn().texts().size()), 19); // a fresh window each visit
             QVERIFY(r->lblGamenSize.Visible());
             if (closeControl)
                 r->close();
             else
                 r->mnu_Form_Read_Me.action(1)->trigger();
-            QCOMPARE(ReadMeForm, nullptr);
-            QCOMPARE(PubObj, static_cast<tk::Form *>(&d.form));
+            QCOMPARE(d.form.ReadMeForm, nullptr);
+            QCOMPARE(&d.form.PubObj->form, static_cast<tk::Form *>(&d.form));
             QVERIFY(d.form.isVisible());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(r.isNull());
@@ -134,11 +134,11 @@ private slots:
 
         QCOMPARE(d.problem(3).Caption(), answered);
         QCOMPARE(d.form.drawn().lines().size(), gridLines);
-        QCOMPARE(d.form.iM, short(6));
+        QCOMPARE(d.form.drill.iM, short(6));
         for (int i = 6; i <= 16; ++i)
             d.answerRight();
         QCOMPARE(d.rem(1), QStringLiteral("赤字は答えが間違っています"));
-        QCOMPARE(int(d.form.iM), 3);
+        QCOMPARE(int(d.form.drill.iM), 3);
     }
 };
 

@@ -54,9 +54,9 @@ private slots:
         d.answer(QStringLiteral("3"));
         d.choose(level);
 
-        QCOMPARE(d.form.nLevel, short(level));
-        QCOMPARE(d.form.nRow, short(rows));
-        QCOMPARE(d.form.nMondai, short(4 * rows));
+        QCOMPARE(d.form.drill.nLevel, short(level));
+        QCOMPARE(d.form.drill.nRow, short(rows));
+        QCOMPARE(d.form.drill.nMondai, short(4 * rows));
         const auto &lines = d.form.drawn().lines();
         QCOMPARE(int(lines.size()), rows + 1 + 5);
         for (int r = 0; r <= rows; ++r) {
@@ -124,14 +124,14 @@ private slots:
             for (int c = 0; c <= 8; ++c) {
                 if (p <= 16 && (c <= 2 || c == 4))
                     continue; // the new sheet's problems
-                QCOMPARE(d.form.M_[p][c], short(0));
-                QVERIFY(MS_[p][c].isEmpty());
+                QCOMPARE(d.form.drill.M_[p][c], short(0));
+                QVERIFY(d.form.drill.MS_[p][c].isEmpty());
             }
         }
         QCOMPARE(d.form.txtName.Text(), QString());
         QVERIFY(!d.form.txtName.Visible());
-        QCOMPARE(nCalc, 0);
-        QCOMPARE(d.form.iM, short(1));
+        QCOMPARE(d.form.drill.nCalc, 0);
+        QCOMPARE(d.form.drill.iM, short(1));
     }
 
     void problemsKeepTheirRules_data()
@@ -147,8 +147,8 @@ private slots:
         for (int sheet = 0; sheet < 40; ++sheet) {
             d.choose(level);
             std::set<std::pair<int, int>> seen[5];
-            for (int p = 1; p <= d.form.nMondai; ++p) {
-                const short *m = d.form.M_[p];
+            for (int p = 1; p <= d.form.drill.nMondai; ++p) {
+                const short *m = d.form.drill.M_[p];
                 const int op = (p - 1) % 4 + 1;
                 QCOMPARE(int(m[0]), op);
                 const int x = m[1], y = m[2], k = m[4];
@@ -165,15 +165,15 @@ private slots:
                 QVERIFY2(seen[op].insert({x, y}).second, "a problem repeats");
                 QCOMPARE(m[3] + m[5] + m[6] + m[7] + m[8], 0);
 
-                QCOMPARE(MS_[p][1], QString::number(x));
-                QCOMPARE(MS_[p][2], QLatin1Char(' ') + QString::number(y));
-                QCOMPARE(MS_[p][4], QLatin1Char(' ') + QString::number(k));
-                QCOMPARE(MS_[p][0], QString::number(x) + kOpText[op] + QLatin1Char(' ') + QString::number(y) +
+                QCOMPARE(d.form.drill.MS_[p][1], QString::number(x));
+                QCOMPARE(d.form.drill.MS_[p][2], QLatin1Char(' ') + QString::number(y));
+                QCOMPARE(d.form.drill.MS_[p][4], QLatin1Char(' ') + QString::number(k));
+                QCOMPARE(d.form.drill.MS_[p][0], QString::number(x) + kOpText[op] + QLatin1Char(' ') + QString::number(y) +
                                         QStringLiteral(" ＝"));
-                QCOMPARE(d.problem(p).Caption(), MS_[p][0]);
+                QCOMPARE(d.problem(p).Caption(), d.form.drill.MS_[p][0]);
             }
-            for (int p = d.form.nMondai + 1; p <= 100; ++p)
-                QCOMPARE(d.form.M_[p][0] + d.form.M_[p][4], 0);
+            for (int p = d.form.drill.nMondai + 1; p <= 100; ++p)
+                QCOMPARE(d.form.drill.M_[p][0] + d.form.drill.M_[p][4], 0);
         }
     }
 
@@ -181,16 +181,16 @@ private slots:
     {
         Drill d;
         d.choose(3);
-        QCOMPARE(d.problem(0).Caption(), MS_[1][0]);
+        QCOMPARE(d.problem(0).Caption(), d.form.drill.MS_[1][0]);
         QCOMPARE(d.problem(0).ForeColor(), qint64(255));
         QCOMPARE(d.problem(1).ForeColor(), qint64(255));
         QCOMPARE(d.problem(2).ForeColor(), qint64(16711680));
-        QCOMPARE(d.form.iM, short(1));
-        QCOMPARE(nCalc, 0);
+        QCOMPARE(d.form.drill.iM, short(1));
+        QCOMPARE(d.form.drill.nCalc, 0);
         QVERIFY(d.form.txtK.Visible());
         QVERIFY(d.form.txtK.hasFocus());
         QCOMPARE(d.form.txtK.Top(), 38.5);
-        QCOMPARE(d.form.txtK.Left(), 57 + tk::textWidthMm(tk::makeFont(14, true), MS_[1][0]) + 3);
+        QCOMPARE(d.form.txtK.Left(), 57 + tk::textWidthMm(tk::makeFont(14, true), d.form.drill.MS_[1][0]) + 3);
         // The guide's heading and first line give way to the sheet; line 3 stays.
         QVERIFY(d.form.lblSousa[0]->Caption().isEmpty());
         QVERIFY(d.form.lblSousa[1]->Caption().isEmpty());
@@ -205,17 +205,17 @@ private slots:
         d.choose(1);
         QList<int> first, second;
         for (int p = 1; p <= 16; ++p)
-            first << d.form.M_[p][1] << d.form.M_[p][2];
+            first << d.form.drill.M_[p][1] << d.form.drill.M_[p][2];
         d.choose(1);
         for (int p = 1; p <= 16; ++p)
-            second << d.form.M_[p][1] << d.form.M_[p][2];
+            second << d.form.drill.M_[p][1] << d.form.drill.M_[p][2];
         QVERIFY(first != second);
     }
 
     void assistListing()
     {
         Drill d;
-        AssistMode = True;
+        d.form.AssistMode = True;
         d.choose(1);
         const auto &texts = d.form.drawn().texts();
         QCOMPARE(int(texts.size()), 1 + 5 * 16);
@@ -228,8 +228,8 @@ private slots:
         QCOMPARE(texts[1].x, 210.0);
         QCOMPARE(texts[1].color, qint64(0));
         QCOMPARE(texts[2].text, QStringLiteral("1"));
-        QCOMPARE(texts[3].text, QString::number(d.form.M_[1][1]));
-        QCOMPARE(texts[5].text, QString::number(d.form.M_[1][4]));
+        QCOMPARE(texts[3].text, QString::number(d.form.drill.M_[1][1]));
+        QCOMPARE(texts[5].text, QString::number(d.form.drill.M_[1][4]));
         QCOMPARE(texts[6].text, QStringLiteral(" 5"));
         QCOMPARE(texts[16].text, QStringLiteral("13"));
         // The subtractions start 5 mm further down than the next line would.

@@ -26,12 +26,12 @@ private slots:
         QCOMPARE(d.form.Top(), 0.0);
         QCOMPARE(d.form.Width(), 30000.0);
         QCOMPARE(d.form.Height(), 20000.0);
-        QCOMPARE(PubObj, static_cast<tk::Form *>(&d.form));
-        QCOMPARE(OwnerLabel, QStringLiteral("Q.Zentor"));
-        QCOMPARE(ProgName, QStringLiteral("Kirimo_7_5"));
-        QCOMPARE(VersionDate, QStringLiteral("2007/05/01"));
-        QVERIFY(Folder1.isEmpty() && Folder2.isEmpty());
-        QCOMPARE(AssistMode, False);
+        QCOMPARE(&d.form.PubObj->form, static_cast<tk::Form *>(&d.form));
+        QCOMPARE(d.form.OwnerLabel, QStringLiteral("Q.Zentor"));
+        QCOMPARE(d.form.ProgName, QStringLiteral("Kirimo_7_5"));
+        QCOMPARE(d.form.VersionDate, QStringLiteral("2007/05/01"));
+        QVERIFY(d.form.Folder1.isEmpty() && d.form.Folder2.isEmpty());
+        QCOMPARE(d.form.AssistMode, False);
         QCOMPARE(d.form.lblTitle.Caption(), QStringLiteral("脳のKirimo"));
         QCOMPARE(d.form.lblTitle.ForeColor(), qint64(255));
         QVERIFY(d.form.lblTitle.Visible());
@@ -40,7 +40,7 @@ private slots:
     void noLevelChosen()
     {
         Drill d;
-        QCOMPARE(d.form.nLevel, short(0));
+        QCOMPARE(d.form.drill.nLevel, short(0));
         for (int i = 1; i <= 4; ++i) {
             QCOMPARE(d.form.optLevel[i]->Value(), 0);
             QVERIFY(d.form.optLevel[i]->Visible());
@@ -131,8 +131,8 @@ private slots:
         Drill d;
         d.form.optLevel[3]->button()->setChecked(true); // selected without a click
         d.form.Level_Check();
-        QCOMPARE(d.form.nLevel, short(3));
-        QCOMPARE(d.form.nMondai, short(48));
+        QCOMPARE(d.form.drill.nLevel, short(3));
+        QCOMPARE(d.form.drill.nMondai, short(48));
         QVERIFY(!d.form.drawn().isEmpty());
         QVERIFY(d.form.txtK.hasFocus());
     }

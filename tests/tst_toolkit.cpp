@@ -1,6 +1,6 @@
 // The layer that stands in for the form toolkit.
 #include "Drill.h"
-#include "print/ReadMe.h"
+#include "app/Form_Read_Me.h"
 #include "sheet/LevelTable.h"
 #include "app/Application.h"
 #include "toolkit/Form.h"
@@ -94,15 +94,15 @@ private slots:
             Drill d;
             d.choose(1);
             d.finishSheet(4);
-            Mod_Pub_1::Read_Me_Show();
-            for (const tk::Form *f : {static_cast<tk::Form *>(&d.form), static_cast<tk::Form *>(Mod_Pub_1::ReadMeForm)}) {
+            d.form.Read_Me_Show();
+            for (const tk::Form *f : {static_cast<tk::Form *>(&d.form), static_cast<tk::Form *>(d.form.ReadMeForm.data())}) {
                 for (const tk::Control *c : f->controls())
                     if (auto *l = dynamic_cast<const tk::Label *>(c))
                         all << l->Caption();
                 for (const tk::DrawnText &t : f->drawn().texts())
                     all << t.text;
             }
-            delete Mod_Pub_1::ReadMeForm;
+            delete d.form.ReadMeForm.data();
             return all;
         }();
         QVERIFY(texts.size() > 2000);

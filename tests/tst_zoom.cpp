@@ -53,7 +53,7 @@ Outcome drillAt(double zoom)
         o.texts << t.text;
     for (int p = 1; p <= 64; ++p)
         for (int c = 0; c <= 8; ++c)
-            o.table << d.form.M_[p][c];
+            o.table << d.form.drill.M_[p][c];
     return o;
 }
 

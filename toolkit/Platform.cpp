@@ -1,9 +1,8 @@
 #include "Platform.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <array>
@@ -65,19 +64,25 @@ Xoshiro256 &generator()
     return gen;
 }
 
-void defaultMsgBox(const QString &text, int style, const QString &title)
+// Without windows a message goes to the error output; the widget layer puts
+// a real message box in its place (setDefaultMsgBox).
+void stderrMsgBox(const QString &text, int, const QString &title)
 {
-    QMessageBox box(style == vbCritical ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
 }
 
-[[noreturn]] void defaultEnd()
+MsgBoxHook &registeredMsgBox()
+{
+    static MsgBoxHook box = stderrMsgBox;
+    return box;
+}
+
+[[noreturn]] void defaultEnd(int status)
 {
     // At once, from any depth of nested event loops: no window gets a chance
     // to ask anything, and nothing is kept.
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 void defaultProcessEvents(int maxWaitMs)
@@ -112,7 +117,7 @@ double defaultRandom()
 Hooks defaultHooks()
 {
     Hooks d;
-    d.msgBox = defaultMsgBox;
+    d.msgBox = registeredMsgBox();
     d.end = defaultEnd;
     d.processEvents = defaultProcessEvents;
     d.secondsSinceMidnight = defaultSeconds;
@@ -141,8 +146,20 @@ void MsgBox(const QString &text, int style, const QString &title)
 
 void End()
 {
-    hooks().end();
-    defaultEnd(); // a hook that returns still ends the program
+    hooks().end(0);
+    defaultEnd(0); // a hook that returns still ends the program
+}
+
+void Fail()
+{
+    hooks().end(kInternalFault);
+    defaultEnd(kInternalFault);
+}
+
+void setDefaultMsgBox(MsgBoxHook box)
+{
+    registeredMsgBox() = std::move(box);
+    hooks().msgBox = registeredMsgBox();
 }
 
 void DoEvents()

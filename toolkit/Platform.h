@@ -1,6 +1,8 @@
 // The few services the drill takes from the outside world: a blocking message
 // box, ending the program, yielding to the event loop, the clock, the date and
 // a random source. Each goes through one hook so that tests can stand in for it.
+// This part of the toolkit needs Qt Core only, so the drill's model can use it
+// without pulling in any widget.
 #pragma once
 
 #include <QString>
@@ -11,11 +13,17 @@ namespace tk {
 // Message box styles the drill uses.
 enum MsgBoxStyle : int { vbOKOnly = 0, vbCritical = 16 };
 
+using MsgBoxHook = std::function<void(const QString &, int, const QString &)>;
+
+// Exit status of a program ended by a broken internal rule.
+inline constexpr int kInternalFault = 3;
+
 struct Hooks {
     // Shows a blocking message box (text, style, title).
-    std::function<void(const QString &, int, const QString &)> msgBox;
-    // Ends the program at once. Must not return; a test hook throws instead.
-    std::function<void()> end;
+    MsgBoxHook msgBox;
+    // Ends the program at once with an exit status. Must not return; a test
+    // hook throws instead.
+    std::function<void(int status)> end;
     // Handles pending events; waits at most maxWaitMs for one to arrive
     // (0: only what is already pending).
     std::function<void(int maxWaitMs)> processEvents;
@@ -32,8 +40,15 @@ Hooks &hooks();
 // Puts every hook back to its default.
 void resetHooks();
 
+// The message box that the defaults use; the widget layer installs its own.
+void setDefaultMsgBox(MsgBoxHook box);
+
 void MsgBox(const QString &text, int style = vbOKOnly, const QString &title = QString());
+// Ends the program normally (exit status 0).
 [[noreturn]] void End();
+// Ends the program after a broken internal rule has shown its message:
+// the exit status says it failed.
+[[noreturn]] void Fail();
 void DoEvents();
 // Yields to the event loop, blocking for up to maxWaitMs until an event comes.
 void WaitForEvents(int maxWaitMs);

@@ -51,7 +51,7 @@ struct FuzzWorld {
     {
         tk::Hooks &h = tk::hooks();
         h.msgBox = [this](const QString &, int, const QString &) { ++messages; };
-        h.end = [] { throw Ended{}; };
+        h.end = [](int) { throw Ended{}; };
         h.processEvents = [](int) {};
         h.secondsSinceMidnight = [] { return 36000.0; };
         h.nowText = [] { return QStringLiteral("2026/12/13 10:00:00"); };

@@ -1,8 +1,8 @@
 // Answering: every Enter in the answer box records the answer to the problem
 // now asked and asks the next one. The first Enter starts the calculation
 // clock and the last one stops it.
-#include "AnswerReading.h"
-#include "app/Form1.h"
+#include "Form1.h"
+#include "draw/Palette.h"
 
 using namespace Mod_Pub_1;
 
@@ -10,53 +10,49 @@ void Form1::txtK_KeyPress(int KeyAscii)
 {
     if (KeyAscii != tk::TextBox::kEnter)
         return;
-    if (AssistMode == True && txtK.Text().isEmpty())
-        txtK.setText(tk::SignedBlank(M_[iM][4]));
-    Ans_Check();
+    // With the box shown there is always a round on; nothing else is answered.
+    if (drill.phase() != Phase::Calculating && drill.phase() != Phase::Correcting)
+        return;
+    QString typed = txtK.Text();
+    if (AssistMode == True && typed.isEmpty())
+        typed = tk::SignedBlank(drill.rightAnswer(drill.iM));
+    Ans_Check(typed);
 }
 
-void Form1::Ans_Check()
+void Form1::Ans_Check(const QString &typed)
 {
-    ++nCalc;
+    const short answered = drill.iM;
+    const DrillModel::Next next = drill.answer(typed, tk::Timer());
     Status_Show();
-    if (nCalc == 1)
-        Calc_Start = tk::Timer();
-    if (nCalc == nMondai)
-        Calc_End = tk::Timer();
 
-    const QString typed = txtK.Text();
-    const Answer answer = Answer_Read(typed);
-    M_[iM][6] = answer.value;
-    M_[iM][8] = 0;
-    if (!answer.inRange || M_[iM][6] != M_[iM][4])
-        M_[iM][8] = -1;
-
-    lblM[iM]->setForeColor(static_cast<qint64>(Color_No(9)));
-    lblM[iM]->setCaption(MS_[iM][0] + typed);
+    lblM[answered]->setForeColor(static_cast<qint64>(Color_No(9)));
+    lblM[answered]->setCaption(drill.text(answered) + typed);
     lblM[0]->setCaption(QString());
     txtK.setText(QString());
 
-    if (nCalc < nMondai) {
+    switch (next) {
+    case DrillModel::Next::AskNext:
         Ask_Next();
-        return;
-    }
-    if (nCalc == nMondai) {
+        break;
+    case DrillModel::Next::EndCalculation:
         txtK.setVisible(false);
-        const float perProblem = Pround(Clock_Span(Calc_Start, Calc_End) / nMondai, 2);
-        lblRem[3]->setCaption(QStringLiteral("1問 計算時間 (sec) = ") + tk::PlainText(perProblem));
+        lblRem[3]->setCaption(QStringLiteral("1問 計算時間 (sec) = ") + tk::PlainText(drill.calcPerProblem()));
         Mark_Check();
-        return;
+        break;
+    case DrillModel::Next::CorrectNext:
+        Corr_Ask();
+        break;
     }
-    Corr_Ask();
 }
 
 void Form1::Ask_Next()
 {
-    ++iM;
+    drill.askNext();
+    const short iM = drill.iM;
     if (AssistMode == True)
         lblRem[11]->setCaption(QStringLiteral("iM =") + tk::SignedBlank(iM));
     lblM[iM]->setForeColor(static_cast<qint64>(Color_No(1)));
-    lblM[0]->setCaption(MS_[iM][0]);
+    lblM[0]->setCaption(drill.text(iM));
     txtK.setLeft(lblM[0]->Left() + lblM[0]->Width() + 3);
     txtK.SetFocus();
 }
@@ -89,12 +85,12 @@ void Form1::Status_Show()
     r11.setFontSize(10);
     r11.Move(225, 5);
     r11.setForeColor(static_cast<qint64>(Color_No(3)));
-    r11.setCaption(QStringLiteral("iM =") + tk::SignedBlank(iM));
+    r11.setCaption(QStringLiteral("iM =") + tk::SignedBlank(drill.iM));
 
     r12.setFontSize(r11.FontSize());
     r12.Move(r11.Left() - 5, r11.Top() + 5);
     r12.setForeColor(static_cast<qint64>(Color_No(3)));
-    r12.setCaption(QStringLiteral("nCalc =") + tk::SignedBlank(nCalc));
+    r12.setCaption(QStringLiteral("nCalc =") + tk::SignedBlank(drill.nCalc));
 
     for (tk::Label *l : {&r1, &r2, &r3, &r4, &r11, &r12})
         l->setVisible(true);

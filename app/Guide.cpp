@@ -1,5 +1,5 @@
 // The guide across the top of the window: what to do next.
-#include "app/Form1.h"
+#include "Form1.h"
 
 using namespace Mod_Pub_1;
 
@@ -15,7 +15,7 @@ void Form1::Sousa(const QString &key)
         line[1] = QStringLiteral("レベル の変更がなければ ﾒﾆｭ-ﾊﾞ- の 何れか") + QStringLiteral(" を ｸﾘｯｸして下さい");
     } else {
         tk::MsgBox(key + QStringLiteral(" の 文字が ない"), tk::vbCritical, QStringLiteral("Private Sub Sousa"));
-        tk::End();
+        tk::Fail();
     }
     lblSousa[0]->setVisible(true);
     for (int b = 1; b <= 6; ++b) {

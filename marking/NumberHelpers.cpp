@@ -9,7 +9,7 @@ float Pround(double value, short Keta)
 {
     if (Keta < 0) {
         tk::MsgBox(QStringLiteral("Keta = ") + QString::number(Keta), tk::vbOKOnly, QStringLiteral("Function Pround"));
-        tk::End();
+        tk::Fail();
     }
     const double p = std::pow(10.0, Keta);
     double r = std::floor(std::fabs(value) * p + 0.5) / p;

@@ -1,18 +1,20 @@
-// The explanation window: what the drill does, how to keep the results, and
-// whom to tell about a fault.
+// The explanation window, opened over the main window from its menu, with a
+// menu of its own to go back, print or end.
 #pragma once
 
-#include "app/Mod_Pub_1.h"
+#include "draw/Surface.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/LineControl.h"
 #include "toolkit/MenuArray.h"
 
+class Form1;
+
 class Form_Read_Me : public tk::Form
 {
     Q_OBJECT
 public:
-    Form_Read_Me();
+    explicit Form_Read_Me(Form1 &owner);
     ~Form_Read_Me() override;
 
     tk::Label lblGamenSize; // screen-size note
@@ -20,17 +22,14 @@ public:
     tk::LineControl Line2;
     tk::LineControl Line1;
     tk::MenuArray mnu_Form_Read_Me;
+    Mod_Pub_1::Surface canvas; // the explanation is written here
 
     void Form_Load();
     void mnu_Form_Read_Me_Click(int Index);
     // Back to the main window; the explanation is discarded with this window.
     void Unload();
+
+private:
+    Form1 &m_owner;
 };
 
-namespace Mod_Pub_1 {
-
-// Opens the explanation window (a fresh one after each visit) and writes the
-// explanation on it.
-void Read_Me_Show();
-
-} // namespace Mod_Pub_1

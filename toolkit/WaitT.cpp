@@ -1,5 +1,5 @@
 #include "WaitT.h"
-#include "toolkit/Platform.h"
+#include "Platform.h"
 
 #include <cmath>
 

@@ -13,10 +13,7 @@ void Form1::txtK_KeyPress(int KeyAscii)
     // With the box shown there is always a round on; nothing else is answered.
     if (drill.phase() != Phase::Calculating && drill.phase() != Phase::Correcting)
         return;
-    QString typed = txtK.Text();
-    if (AssistMode == True && typed.isEmpty())
-        typed = tk::SignedBlank(drill.rightAnswer(drill.iM));
-    Ans_Check(typed);
+    Ans_Check(drill.filledIn(txtK.Text(), AssistMode == True));
 }
 
 void Form1::Ans_Check(const QString &typed)

@@ -1,6 +1,7 @@
 #include "DrillModel.h"
 #include "AnswerReading.h"
 #include "NumberHelpers.h"
+#include "toolkit/Platform.h"
 
 namespace Mod_Pub_1 {
 
@@ -12,6 +13,13 @@ void DrillModel::newSheet(short level)
     nMiss = 0;
     Calc_Start = Calc_End = Corr_Start = 0;
     m_phase = Phase::Calculating;
+}
+
+QString DrillModel::filledIn(const QString &typed, bool assist) const
+{
+    if (assist && typed.isEmpty())
+        return tk::SignedBlank(rightAnswer(iM));
+    return typed;
 }
 
 DrillModel::Next DrillModel::answer(const QString &typed, float now)

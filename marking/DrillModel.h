@@ -34,6 +34,9 @@ public:
 
     // Draws a new sheet and asks problem 1.
     void newSheet(short level);
+    // The text an Enter records for problem iM: what was typed, or, in assist
+    // mode with nothing typed, the right answer (" 7").
+    QString filledIn(const QString &typed, bool assist) const;
     // Records typed as the answer to problem iM at clock reading now; says
     // what follows. Only while a round is on (Calculating or Correcting).
     Next answer(const QString &typed, float now);

@@ -1,6 +1,6 @@
 // Fract, Digit_At and Line_Style on any single-precision value.
 #include "FuzzInput.h"
-#include "app/Mod_Pub_1.h"
+#include "draw/StyledLines.h"
 #include "toolkit/Form.h"
 
 
@@ -32,11 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(d >= 0 && d <= 9);
 
     static tk::Form form(QStringLiteral("Fuzz"));
-    PubObj = &form;
+    static Surface on(form);
     form.DrawStyle = 3;
-    Line_Style(x);
+    Line_Style(on, x);
     static const std::set<short> levels{0, 28, 57, 85, 113, 142, 170, 198, 227, 255};
-    for (short c : {LineRed, LineGreen, LineBlue})
+    for (short c : {on.LineRed, on.LineGreen, on.LineBlue})
         FUZZ_CHECK(levels.count(c) == 1);
     FUZZ_CHECK(form.DrawWidth >= 1 && form.DrawWidth <= 9);
     FUZZ_CHECK(form.DrawStyle >= 0 && form.DrawStyle <= 6);

@@ -1,6 +1,6 @@
 // Print_Msg with any text and any text cursor.
 #include "FuzzInput.h"
-#include "app/Mod_Pub_1.h"
+#include "draw/TextPlacement.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
 #include "toolkit/Units.h"
@@ -15,6 +15,7 @@ namespace {
 struct Sheet {
     tk::Form form{QStringLiteral("Fuzz")};
     tk::Label lblL_Moji{form, QStringLiteral("lblL_Moji")};
+    Surface on{form};
     Sheet() { lblL_Moji.setAutoSize(true); }
 };
 
@@ -32,27 +33,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static Sheet sheet;
     FuzzWorld world(size);
     FuzzInput in(data, size);
-    PrintX = in.take<float>();
-    PrintY = in.take<float>();
-    PrintSize = in.take<float>();
+    sheet.on.PrintX = in.take<float>();
+    sheet.on.PrintY = in.take<float>();
+    sheet.on.PrintSize = in.take<float>();
     const float code = in.take<float>();
     const float gap = in.take<float>();
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(in.rest()),
                                            static_cast<qsizetype>(std::min<size_t>(in.restSize(), 256)));
-    for (float v : {PrintX, PrintY, PrintSize, code, gap})
+    for (float v : {sheet.on.PrintX, sheet.on.PrintY, sheet.on.PrintSize, code, gap})
         if (!std::isfinite(v) || std::fabs(v) > 1e6)
             return 0; // a cursor off any page
-    PubObj = &sheet.form;
     sheet.form.FontSize = 9.75;
     const size_t before = sheet.form.drawn().texts().size();
-    const float points = PrintSize == 0 ? 10 : PrintSize;
+    const float points = sheet.on.PrintSize == 0 ? 10 : sheet.on.PrintSize;
     const bool underlined = text.startsWith(QLatin1String("UL"));
-    const float x0 = PrintX == 0 ? 150 : PrintX;
-    const float endBefore = PrintEndX;
+    const float x0 = sheet.on.PrintX == 0 ? 150 : sheet.on.PrintX;
+    const float endBefore = sheet.on.PrintEndX;
 
     bool ended = false;
     try {
-        Print_Msg(code, gap, text);
+        Print_Msg(sheet.on, code, gap, text);
     } catch (const Ended &) {
         ended = true;
     }
@@ -66,16 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(t.text == (underlined ? text.mid(3) : text));
     FUZZ_CHECK(sheet.form.FontSize == 9.75 && !sheet.form.FontBold && !sheet.form.FontUnderline);
     if (!ended) {
-        FUZZ_CHECK(PrintSize > 0 && PrintSize == std::fabs(points));
+        FUZZ_CHECK(sheet.on.PrintSize > 0 && sheet.on.PrintSize == std::fabs(points));
         FUZZ_CHECK(t.underline == ((underlined ? -points : points) < 0)); // "UL" turns the size round
-        const float width = static_cast<float>(tk::textWidthMm(tk::makeFont(PrintSize), t.text));
+        const float width = static_cast<float>(tk::textWidthMm(tk::makeFont(sheet.on.PrintSize), t.text));
         if (gap >= 0)
-            FUZZ_CHECK(float(t.x) == x0 && PrintEndX == x0 + width);
+            FUZZ_CHECK(float(t.x) == x0 && sheet.on.PrintEndX == x0 + width);
         else
             FUZZ_CHECK(float(t.x) == endBefore + std::fabs(gap));
     }
     if (sheet.form.drawn().texts().size() > 1000)
         sheet.form.Cls();
-    PrintEndX = 0;
+    sheet.on.PrintEndX = 0;
     return 0;
 }

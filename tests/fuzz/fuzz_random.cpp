@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (n < 1)
                 return 0;
             const short nRnd = short(in.between(1, std::min(n, 64)));
-            Rnd_13(typ, nRnd, a, b, c, d, kmax);
-            FUZZ_CHECK(world.messages == 0);
+            const CandidateTable R13_ = Rnd_13(typ, nRnd, a, b, c, d, kmax);
+            FUZZ_CHECK(world.messages == 0 && R13_.size() == size_t(nRnd) + 1);
             checkRows(list, R13_, nRnd);
             for (int i = 1; i <= nRnd; ++i) {
                 const auto &r = R13_[i];
@@ -55,18 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const int n = int(list.size()) - 1;
             const short nRnd = short(in.between(1, std::max(1, std::min(n, 64))));
             if (n < nRnd) {
-                // No problem fits: the bounds message, and the table stays as it was.
-                const auto before = R24_;
+                // No problem fits: the bounds message, and no rows at all.
                 const int ylo = std::min(adj(ymin), adj(ymax)), klo = std::min(adj(kmin), adj(kmax));
                 const bool bounds = typ == 2 ? adj(xmax) < ylo + klo : adj(xmax) < ylo * klo;
                 if (!bounds)
                     return 0; // a shortfall ends the program: outside the contract
-                Rnd_24(typ, nRnd, xmax, ymin, ymax, kmin, kmax);
-                FUZZ_CHECK(world.messages == 1 && R24_ == before);
+                const CandidateTable R24_ = Rnd_24(typ, nRnd, xmax, ymin, ymax, kmin, kmax);
+                FUZZ_CHECK(world.messages == 1 && R24_.size() == 1);
                 return 0;
             }
-            Rnd_24(typ, nRnd, xmax, ymin, ymax, kmin, kmax);
-            FUZZ_CHECK(world.messages == 0);
+            const CandidateTable R24_ = Rnd_24(typ, nRnd, xmax, ymin, ymax, kmin, kmax);
+            FUZZ_CHECK(world.messages == 0 && R24_.size() == size_t(nRnd) + 1);
             checkRows(list, R24_, nRnd);
             for (int i = 1; i <= nRnd; ++i) {
                 const auto &r = R24_[i];
@@ -76,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         } else {
             const short nRnd = short(in.between(1, 300));
             const short a = short(in.between(-50, 400)), b = short(in.between(-50, 400));
-            Rnd_0(nRnd, a, b);
+            const std::vector<short> iRnd_ = Rnd_0(nRnd, a, b);
+            FUZZ_CHECK(iRnd_.size() == size_t(nRnd) + 1);
             const int lo = std::min(a < 0 ? 1 : a, b < 0 ? 1 : b), hi = std::max(a < 0 ? 1 : a, b < 0 ? 1 : b);
             const int range = hi - lo + 1, most = (nRnd + range - 1) / range;
             std::map<int, int> count;

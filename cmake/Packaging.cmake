@@ -67,6 +67,15 @@ add_custom_target(kirimo_docs ALL DEPENDS ${kirimo_docs})
 
 install(FILES packaging/copyright ${kirimo_docs_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# A stripped install (the package's) also drops the compiler's version notes
+# in .comment, which strip keeps and Debian's own packages leave out.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kirimo\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+
 # The Debian package. Its dependencies are the libraries the program links,
 # as dpkg-shlibdeps finds them, and what Qt loads without linking:
 #  - the X11 platform plugin is part of libqt6gui6, which the program links;

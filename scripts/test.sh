@@ -6,8 +6,9 @@
 #  2. a second build with AddressSanitizer and UndefinedBehaviorSanitizer
 #     (clang): the same unit tests, a long random-event run, the fuzz corpora;
 #  3. each fuzz target for a bounded time;
-#  4. the Debian package: built, installed with apt-get, started from where it
-#     installs under a private X server, and removed again.
+#  4. the Debian package: built, checked by lintian, installed with apt-get,
+#     its manual pages rendered by man, the program started from where it
+#     installs under a private X server, and the package removed again.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$ROOT/scripts/lib.sh"
@@ -69,10 +70,15 @@ rm -f "$ROOT"/build/kirimo_*.deb
 deb=$(ls "$ROOT"/build/kirimo_*.deb)
 dpkg-deb --field "$deb" Package Version Installed-Size Depends
 echo "size: $(stat -c %s "$deb") bytes"
+# Any error or warning of Debian's package checker fails; what it says for
+# information only is shown.
+lintian --display-info --fail-on error,warning "$deb"
+echo "lintian: no errors or warnings"
 trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y kirimo > /dev/null' EXIT
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
 [ "$(command -v kirimo)" = /usr/bin/kirimo ] || { echo "the installed program is not on the PATH"; exit 1; }
 desktop-file-validate /usr/share/applications/org.example.kirimo.desktop
+"$ROOT/tests/install/check_manpages.sh" /usr/share/man "$(dpkg-deb --field "$deb" Version)"
 /usr/bin/python3 "$ROOT/tests/e2e/test_startup.py" /usr/bin/kirimo
 as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y kirimo
 trap - EXIT

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks what lands there: the
 # program, the desktop entry, the icon and the AppStream metadata, the last
-# two files passed by desktop-file-validate and appstreamcli.
+# two files passed by desktop-file-validate and appstreamcli; the manual
+# pages, rendered by man; the copyright file and the changelog, read by
+# dpkg-parsechangelog.
 set -euo pipefail
 BUILD=$1
 prefix=$(mktemp -d)
@@ -12,7 +14,11 @@ status=0
 for f in bin/kirimo \
          share/applications/org.example.kirimo.desktop \
          share/icons/hicolor/scalable/apps/org.example.kirimo.svg \
-         share/metainfo/org.example.kirimo.metainfo.xml; do
+         share/metainfo/org.example.kirimo.metainfo.xml \
+         share/man/man1/kirimo.1.gz \
+         share/man/ja/man1/kirimo.1.gz \
+         share/doc/kirimo/copyright \
+         share/doc/kirimo/changelog.gz; do
     if [ ! -s "$prefix/$f" ]; then
         echo "not installed: $f"
         status=1
@@ -31,4 +37,26 @@ echo "appstreamcli validate --no-net --pedantic:"
 appstreamcli validate --no-net --pedantic --strict "$prefix/share/metainfo/org.example.kirimo.metainfo.xml" || status=1
 grep -q '<image>https://' "$prefix/share/metainfo/org.example.kirimo.metainfo.xml" ||
     { echo "the screenshot address was not filled in"; status=1; }
+
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$BUILD/CMakeCache.txt"; }
+version=$(cache_value CMAKE_PROJECT_VERSION)
+maintainer=$(cache_value KIRIMO_MAINTAINER)
+
+"$(dirname "$0")/check_manpages.sh" "$prefix/share/man" "$version" || status=1
+
+# The changelog is the release notes of this version first, signed by the
+# configured maintainer.
+changelog=$prefix/share/doc/kirimo/changelog
+if gzip -dc "$changelog.gz" > "$changelog"; then
+    for field in Source:kirimo "Version:$version" "Maintainer:$maintainer"; do
+        name=${field%%:*}
+        got=$(dpkg-parsechangelog -l "$changelog" -S "$name")
+        [ "$got" = "${field#*:}" ] || { echo "changelog: $name is \"$got\", not \"${field#*:}\""; status=1; }
+    done
+else
+    echo "changelog.gz is not a gzip file"
+    status=1
+fi
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$prefix/share/doc/kirimo/copyright" || { echo "the copyright file is not in Debian's format"; status=1; }
 exit $status

@@ -12,6 +12,9 @@
 #include "toolkit/TextBox.h"
 #include "toolkit/Units.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -323,6 +326,33 @@ private slots:
         QVERIFY(endsProgram([] { tk::End(); }));
         tk::DoEvents();
         QCOMPARE(h.yields, 1);
+    }
+
+    // The real end: the menu's end leaves with status 0, a broken internal
+    // rule with a status that says it failed.
+    void endStatus_data()
+    {
+        QTest::addColumn<bool>("fault");
+        QTest::addColumn<int>("status");
+        QTest::newRow("end") << false << 0;
+        QTest::newRow("internal fault") << true << int(tk::kInternalFault);
+    }
+    void endStatus()
+    {
+        QFETCH(bool, fault);
+        QFETCH(int, status);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            tk::resetHooks();
+            if (fault)
+                tk::Fail();
+            tk::End();
+        }
+        int how = 0;
+        QCOMPARE(waitpid(child, &how, 0), child);
+        QVERIFY(WIFEXITED(how));
+        QCOMPARE(WEXITSTATUS(how), status);
     }
 
     void defaultClockAndDate()

@@ -65,6 +65,9 @@ Form1::Form1()
     txtK.lineEdit()->setAccessibleName(QStringLiteral("答え"));
     // Ask an input method for plain digits; every key is still typed as is.
     txtK.lineEdit()->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+    // Input methods ignore those hints: keep them out of the answer box, so a
+    // child with Japanese input left on types digits and one Enter confirms.
+    txtK.setInputMethodEnabled(false);
     txtK.KeyPress = [this](int key) { txtK_KeyPress(key); };
 
     fraLevel.setCaption(QStringLiteral("レベル"));

@@ -8,8 +8,8 @@ whatever of that session is still running.
 
 On each input method: a level-1 sheet answered with the input method off;
 then, in the name box, the input method switched to hiragana and a name typed
-in romaji and converted (Space, Enter); a composition left open there when the
-level is chosen again; a level-1 sheet answered with hiragana on, exactly one
+in romaji and converted (Space, Enter); a composition left open there when another
+level is chosen; a level-1 sheet answered with hiragana on, exactly one
 Enter for each answer, on the main keys and the keypad, all right; and a
 composition left open when Sample is chosen.
 """
@@ -26,7 +26,7 @@ SESSION_MARK = "KIRIMO_IME_SESSION"  # names the folder of one run in every proc
 
 
 # -- as root: a folder that nobody can read, and the run as nobody -------------
-def run_as_nobody(program, methods):
+def run_as_nobody(program, method):
     top = tempfile.mkdtemp(prefix="kirimo-ime-")
     try:
         os.chmod(top, 0o755)
@@ -42,9 +42,8 @@ def run_as_nobody(program, methods):
                 os.chmod(os.path.join(top, name), 0o755)
         cmd = ["setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups", "env", "-i",
                "HOME=" + work, "TMPDIR=" + work, "PATH=/usr/bin:/bin", "LANG=C.UTF-8", SESSION_MARK + "=" + top,
-               "KIRIMO_E2E_SHOTS=" + os.environ.get("KIRIMO_E2E_SHOTS", ""),
                "/usr/bin/python3", os.path.join(top, os.path.basename(__file__)), os.path.join(top, "kirimo")]
-        return subprocess.run(cmd + methods, cwd=top).returncode
+        return subprocess.run(cmd + ["--session", method], cwd=top).returncode
     finally:
         stop_session(top)
         shutil.rmtree(top, ignore_errors=True)
@@ -74,7 +73,7 @@ def stop_session(top):
 
 
 # -- as nobody ---------------------------------------------------------------------
-def main(program, methods):
+def main(program, method):
     import sheet
     from desktop import Desktop, Failure, wait_for
 
@@ -141,8 +140,6 @@ def main(program, methods):
         try:
             wait_for("the name box to read " + name, lambda: text_of(name_box(d)) == name, timeout=5)
         except Failure:
-            if os.environ.get("KIRIMO_E2E_SHOTS"):
-                d.screenshot(os.path.join(os.environ["KIRIMO_E2E_SHOTS"], "name.png"))
             raise Failure("the name box reads %r, not %r" % (text_of(name_box(d)), name))
 
     def left_open(d, keys):
@@ -160,57 +157,68 @@ def main(program, methods):
         if d.nodes("text", "氏名"):
             raise Failure("after %s the name box is still shown" % what)
 
-    for method in methods:
-        setup, module = setups[method]
-        started = time.monotonic()
-        # The program shares the input method's home, where IBus leaves its address.
-        with Desktop(program, before_program=setup, app_env={"QT_IM_MODULE": module, "HOME": os.environ["HOME"]}) as d:
-            # Input method off: plain digits, one Enter each.
-            prompt_y = sheet.start(d, 1)
-            answer_sheet(d, prompt_y)
+    setup, module = setups[method]
+    started = time.monotonic()
+    # The program shares the input method's home, where IBus leaves its address.
+    with Desktop(program, before_program=setup, app_env={"QT_IM_MODULE": module, "HOME": os.environ["HOME"]}) as d:
+        # Input method off: plain digits, one Enter each.
+        prompt_y = sheet.start(d, 1)
+        answer_sheet(d, prompt_y)
 
-            # The name box: hiragana on, a name in romaji, converted.
-            d.click(name_box(d))
-            d.key("Zenkaku_Hankaku")
-            d.type("tanaka")
-            d.key("space")
-            time.sleep(0.3)
-            d.key("Return")
-            name_becomes(d, "田中")
-            # That Enter only confirmed the conversion.
-            time.sleep(0.3)
-            d.node("label", "全問 正解")
-            if sheet.problems(d) or not d.nodes("text", "氏名"):
-                raise Failure("the Enter of the conversion did more")
+        # The name box: hiragana on, a name in romaji, converted.
+        d.click(name_box(d))
+        d.key("Zenkaku_Hankaku")
+        d.type("tanaka")
+        d.key("space")
+        time.sleep(0.3)
+        d.key("Return")
+        name_becomes(d, "田中")
+        # That Enter only confirmed the conversion.
+        time.sleep(0.3)
+        d.node("label", "全問 正解")
+        if sheet.problems(d) or not d.nodes("text", "氏名"):
+            raise Failure("the Enter of the conversion did more")
 
-            # A composition left open in the name box when the level is chosen
-            # again: nothing of it reaches the new sheet.
-            left_open(d, "3")
-            prompt_y = sheet.start(d, 1)
-            nothing_came_along(d, "a level chosen while composing")
+        # A composition left open in the name box when another level is
+        # chosen: nothing of it reaches the new sheet.
+        left_open(d, "3")
+        sheet.start(d, 2)
+        nothing_came_along(d, "a level chosen while composing")
+        prompt_y = sheet.start(d, 1)
 
-            # Hiragana stays on: still one Enter for each answer.
-            answer_sheet(d, prompt_y, keypad_every=2)
-            d.click(name_box(d))
-            left_open(d, "ka")
-            d.key("Return")
-            name_becomes(d, "か")
+        # Hiragana stays on: still one Enter for each answer.
+        answer_sheet(d, prompt_y, keypad_every=2)
+        d.click(name_box(d))
+        left_open(d, "ka")
+        d.key("Return")
+        name_becomes(d, "か")
 
-            # Sample, chosen while composing.
-            left_open(d, "5")
-            d.click(d.node("menu item", "        Sample"))
-            wait_for("the sample sheet", lambda: len(sheet.problems(d)) == 17)
-            nothing_came_along(d, "Sample chosen while composing")
-            sheet.answer(d, prompt_y)
+        # Sample, chosen while composing.
+        left_open(d, "5")
+        d.click(d.node("menu item", "        Sample"))
+        wait_for("the sample sheet", lambda: len(sheet.problems(d)) == 17)
+        nothing_came_along(d, "Sample chosen while composing")
+        sheet.answer(d, prompt_y)
 
-            d.end_from_menu()
-            d.check_quiet()
-        print("%s: %.1f s" % (method, time.monotonic() - started))
-    print("1 passed, 0 failed")
+        d.end_from_menu()
+        d.check_quiet()
+    print("%s: %.1f s" % (method, time.monotonic() - started))
+
+
+def run_session(program, method):
+    """One input method, in a process of its own: the accessibility bus of a
+    session stays with the process that first used it."""
+    if os.geteuid() == 0:
+        return run_as_nobody(program, method)
+    return subprocess.run([sys.executable, os.path.abspath(__file__), program, "--session", method]).returncode
 
 
 if __name__ == "__main__":
-    program, methods = sys.argv[1], sys.argv[2:] or ["ibus", "fcitx5"]
-    if os.geteuid() == 0:
-        sys.exit(run_as_nobody(program, methods))
-    main(program, methods)
+    program, rest = sys.argv[1], sys.argv[2:]
+    if rest[:1] == ["--session"]:
+        main(program, rest[1])
+        sys.exit(0)
+    methods = rest or ["ibus", "fcitx5"]
+    failed = [m for m in methods if run_session(program, m) != 0]
+    print("%d passed, %d failed" % (len(methods) - len(failed), len(failed)))
+    sys.exit(1 if failed else 0)

@@ -42,8 +42,8 @@ public:
     QString Composing() const;
     // Commits that text into the box, where it was typed, and closes it in
     // the input method. The box does so itself before its text is replaced,
-    // before it is hidden or moved, and the form before a level, menu entry
-    // and the like act, so nothing composed for one sheet lands on another.
+    // before it is hidden or moved, and the form before an option button or
+    // a menu entry acts, so nothing composed lands where it was not typed.
     void settleInput() override;
 
     void SetFocus();

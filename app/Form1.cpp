@@ -63,10 +63,15 @@ Form1::Form1()
     txtK.setVisible(false);
     txtK.setFontSize(14.25);
     txtK.setCentered(true);
-    design(txtK, 4740, 900, 555, 375);
+    // Wide enough for three full-width digits, as a paste may bring them;
+    // typed digits arrive half-width.
+    design(txtK, 4740, 900, 975, 375);
     txtK.lineEdit()->setAccessibleName(QStringLiteral("答え"));
     // Ask an input method for plain digits; every key is still typed as is.
     txtK.lineEdit()->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+    // Input methods ignore those hints: keep them out of the answer box, so a
+    // child with Japanese input left on types digits and one Enter confirms.
+    txtK.setInputMethodEnabled(false);
     txtK.KeyPress = [this](int key) { txtK_KeyPress(key); };
 
     fraLevel.setCaption(QStringLiteral("レベル"));

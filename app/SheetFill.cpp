@@ -28,6 +28,7 @@ void Form1::Sheet_Fill()
     lblM[0]->setCaption(lblM[1]->Caption());
     txtK.setTop(lblM[0]->Top() - 1.5);
     txtK.setLeft(lblM[0]->Left() + lblM[0]->Width() + 3);
+    txtK.setText(QString()); // nothing typed for the last sheet stays
     txtK.setVisible(true);
     txtK.SetFocus();
 

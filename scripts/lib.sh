@@ -20,13 +20,15 @@ install_missing() {
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-ipafont-gothic)
 # What its tests need besides: an X server, the accessibility bus, a print
 # system, the desktop's validators, the Debian packaging tools and package
-# checker, and man with groff and the Japanese locale's sources for the
-# manual pages.
+# checker, man with groff and the locales' sources (for the manual pages and
+# the tests' own locales), and Japanese input methods (IBus and Fcitx 5 with Mozc).
 TEST_PACKAGES=(xvfb xauth xdotool dbus-x11 at-spi2-core python3 python3-pyatspi poppler-utils
                cups cups-client printer-driver-cups-pdf procps
                clang libclang-rt-14-dev valgrind strace binutils libbenchmark-dev x11-utils
                desktop-file-utils appstream dpkg-dev file
-               lintian man-db groff-base locales)
+               lintian man-db groff-base locales
+               ibus ibus-mozc mozc-server mozc-data fcitx5 fcitx5-mozc fcitx5-frontend-qt6
+               libglib2.0-bin dconf-gsettings-backend x11-xkb-utils util-linux)
 
 build() {
     cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

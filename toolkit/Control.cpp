@@ -29,12 +29,16 @@ void Control::setWidget(QWidget *widget)
 
 void Control::setLeft(double mm)
 {
+    if (mm != m_left)
+        settleInput();
     m_left = mm;
     applyGeometry();
 }
 
 void Control::setTop(double mm)
 {
+    if (mm != m_top)
+        settleInput();
     m_top = mm;
     applyGeometry();
 }
@@ -53,6 +57,8 @@ void Control::setHeight(double mm)
 
 void Control::Move(double left, double top)
 {
+    if (left != m_left || top != m_top)
+        settleInput();
     m_left = left;
     m_top = top;
     applyGeometry();

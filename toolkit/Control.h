@@ -48,6 +48,10 @@ public:
     void setHeight(double mm);
     void Move(double left, double top);
 
+    // Commits what an input method is composing in the control, if it takes
+    // typing; run before the control moves and before actions elsewhere.
+    virtual void settleInput() {}
+
     bool Visible() const { return m_visible; }
     virtual void setVisible(bool visible);
 

@@ -275,6 +275,12 @@ QString Form::drawnText() const
     return rows.join(QLatin1Char('\n'));
 }
 
+void Form::settleInput()
+{
+    for (Control *c : m_controls)
+        c->settleInput();
+}
+
 void Form::addControl(Control *control)
 {
     m_controls.push_back(control);

@@ -87,6 +87,10 @@ public:
         return dynamic_cast<T *>(control(name, index));
     }
 
+    // Commits what input methods are composing in the form's boxes, so that
+    // a click on a button or a menu entry acts on what the user sees typed.
+    void settleInput();
+
     // Widgets of controls that changed (place, caption, font, colour) follow
     // once per turn of the event loop; syncWidgets brings them up to date now.
     void scheduleSync(Control *control);

@@ -16,6 +16,7 @@ void MenuArray::add(int index, const QString &caption)
     QAction *action = m_form.menuBar()->addAction(text);
     action->setObjectName(QStringLiteral("%1_%2").arg(m_name).arg(index));
     QObject::connect(action, &QAction::triggered, action, [this, index] {
+        m_form.settleInput();
         if (Click)
             Click(index);
     });

@@ -63,6 +63,7 @@ OptionButton::OptionButton(Form &form, const QString &name, int index, Control *
     setWidget(button);
     setForeColor(kWindowText); // its own colour, not the frame's
     QObject::connect(button, &QRadioButton::clicked, button, [this] {
+        this->form().settleInput();
         select();
         if (Click)
             Click(Index());
@@ -95,6 +96,8 @@ void OptionButton::setValue(int value)
         return;
     }
     const bool wasSelected = Value() != 0;
+    if (!wasSelected)
+        form().settleInput();
     select();
     if (!wasSelected && Click)
         Click(Index());

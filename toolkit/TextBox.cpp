@@ -2,46 +2,20 @@
 #include "Form.h"
 #include "Units.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
+#include "LineEdit.h"
+
 #include <QPainter>
 
 namespace tk {
 
-namespace {
-
-// The line edit of a text box: hands key presses to the box's handler.
-class KeyLineEdit : public QLineEdit
-{
-public:
-    explicit KeyLineEdit(TextBox &box) : m_box(box) {}
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter) {
-            event->accept();
-            if (m_box.KeyPress)
-                m_box.KeyPress(TextBox::kEnter);
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-        const QString text = event->text();
-        if (m_box.KeyPress && !text.isEmpty() && text.at(0).isPrint())
-            m_box.KeyPress(text.at(0).unicode());
-    }
-
-private:
-    TextBox &m_box;
-};
-
-} // namespace
-
 TextBox::TextBox(Form &form, const QString &name, int index, Control *container)
     : Control(form, name, index, container)
 {
-    auto *edit = new KeyLineEdit(*this);
+    auto *edit = new LineEdit;
+    edit->keyPressed = [this](int code) {
+        if (KeyPress)
+            KeyPress(code);
+    };
     edit->setTextMargins(0, 0, 0, 0);
     setWidget(edit);
     applyZoom();
@@ -50,7 +24,12 @@ TextBox::TextBox(Form &form, const QString &name, int index, Control *container)
 
 QLineEdit *TextBox::lineEdit() const
 {
-    return static_cast<QLineEdit *>(widget());
+    return edit();
+}
+
+LineEdit *TextBox::edit() const
+{
+    return static_cast<LineEdit *>(widget());
 }
 
 QString TextBox::Text() const
@@ -60,7 +39,35 @@ QString TextBox::Text() const
 
 void TextBox::setText(const QString &text)
 {
+    settleInput();
     lineEdit()->setText(text);
+}
+
+void TextBox::setVisible(bool visible)
+{
+    if (!visible)
+        settleInput();
+    Control::setVisible(visible);
+}
+
+void TextBox::setInputMethodEnabled(bool enabled)
+{
+    edit()->setInputMethodEnabled(enabled);
+}
+
+bool TextBox::inputMethodEnabled() const
+{
+    return edit()->inputMethodEnabled();
+}
+
+QString TextBox::Composing() const
+{
+    return edit()->composing();
+}
+
+void TextBox::settleInput()
+{
+    edit()->commitComposing();
 }
 
 void TextBox::setFontSize(double points)

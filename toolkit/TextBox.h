@@ -11,6 +11,8 @@ class QLineEdit;
 
 namespace tk {
 
+class LineEdit;
+
 class TextBox : public Control
 {
 public:
@@ -29,6 +31,21 @@ public:
     void setBorder(bool border);
     void setCentered(bool centered);
 
+    // Hiding the box first commits what an input method is composing in it.
+    void setVisible(bool visible) override;
+
+    // Off: input methods stay out of the box and keys arrive as typed, so
+    // digits are plain digits and the first Enter confirms. On by default.
+    void setInputMethodEnabled(bool enabled);
+    bool inputMethodEnabled() const;
+    // What an input method is composing in the box, not yet committed.
+    QString Composing() const;
+    // Commits that text into the box, where it was typed, and closes it in
+    // the input method. The box does so itself before its text is replaced,
+    // before it is hidden or moved, and the form before an option button or
+    // a menu entry acts, so nothing composed lands where it was not typed.
+    void settleInput() override;
+
     void SetFocus();
     bool hasFocus() const;
 
@@ -41,6 +58,7 @@ public:
     void applyZoom() override;
 
 private:
+    LineEdit *edit() const;
     void refreshColors();
 
     double m_fontSize = kDefaultFontPoints;

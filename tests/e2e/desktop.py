@@ -43,11 +43,13 @@ def free_display():
 
 
 class Desktop:
-    def __init__(self, program, args=(), screen="1920x1080x24", wrapper=()):
+    def __init__(self, program, args=(), screen="1920x1080x24", wrapper=(), before_program=None, app_env=None):
         self.program = os.path.abspath(program)
         self.args = list(args)
         self.screen = screen
         self.wrapper = list(wrapper)  # a command the program runs under, such as strace
+        self.before_program = before_program  # run with the desktop once its buses are up
+        self.app_env = dict(app_env or {})  # further environment of the program
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="kirimo-e2e-")
 
@@ -74,9 +76,12 @@ class Desktop:
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         time.sleep(0.5)
+        if self.before_program:
+            self.before_program(self)
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")
         self.stderr = open(self.stderr_path, "w")
         app_env = dict(self.env, HOME=self.home)
+        app_env.update(self.app_env)
         for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
             app_env.pop(name, None)
         self.app_proc = subprocess.Popen(self.wrapper + [self.program] + self.args, env=app_env, cwd=self.cwd,
@@ -109,8 +114,9 @@ class Desktop:
         shutil.rmtree(self.tmp, ignore_errors=True)
         return False
 
-    def _spawn(self, cmd):
-        self.procs.append(subprocess.Popen(cmd, env=getattr(self, "env", None), stdout=subprocess.DEVNULL,
+    def _spawn(self, cmd, env=None):
+        """Starts a helper that __exit__ stops; env defaults to the desktop's."""
+        self.procs.append(subprocess.Popen(cmd, env=env or getattr(self, "env", None), stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL))
 
     # -- what the program printed -----------------------------------------

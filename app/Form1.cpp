@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "Speech.h"
 #include "toolkit/Units.h"
 
 #include <QLineEdit>
@@ -121,6 +122,8 @@ Form1::Form1()
 
     // Closing the main window ends the drill, like the end entry.
     onClose = [] { tk::End(); };
+
+    Speech::Setup(*this);
 }
 
 Form1::~Form1()

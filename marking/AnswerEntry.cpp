@@ -3,6 +3,7 @@
 // clock and the last one stops it.
 #include "AnswerReading.h"
 #include "app/Form1.h"
+#include "app/Speech.h"
 
 using namespace Mod_Pub_1;
 
@@ -59,6 +60,7 @@ void Form1::Ask_Next()
     lblM[0]->setCaption(MS_[iM][0]);
     txtK.setLeft(lblM[0]->Left() + lblM[0]->Width() + 3);
     txtK.SetFocus();
+    Speech::Ask(*this);
 }
 
 void Form1::Status_Show()

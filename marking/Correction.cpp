@@ -1,6 +1,7 @@
 // After the last answer: counting the wrong ones, the correction round that
 // asks each until it is right, and the results.
 #include "app/Form1.h"
+#include "app/Speech.h"
 
 using namespace Mod_Pub_1;
 
@@ -52,6 +53,7 @@ void Form1::Corr_Ask()
     // round's first question.
     if (nCalc == nMondai + 1)
         Corr_Start = tk::Timer();
+    Speech::Ask(*this);
 }
 
 void Form1::Result_Show()
@@ -77,4 +79,5 @@ void Form1::Name_Show()
     date.setVisible(true);
     date.setCaption(tk::Date());
     Sousa(QStringLiteral("End"));
+    Speech::Results(*this);
 }

@@ -2,6 +2,7 @@
 // texts, the first question and, in assist mode, a listing of the sheet.
 #include "LevelTable.h"
 #include "app/Form1.h"
+#include "app/Speech.h"
 
 #include <QStringBuilder>
 
@@ -70,6 +71,7 @@ void Form1::Sheet_Fill()
 
     lblSousa[0]->setCaption(QString());
     lblSousa[1]->setCaption(QString());
+    Speech::Ask(*this);
 }
 
 void Form1::Assist_Line()

@@ -113,6 +113,33 @@ void TextBox::SetFocus()
     lineEdit()->setFocus(Qt::OtherFocusReason);
 }
 
+void TextBox::FocusAnew(const QString &name, const QString &description)
+{
+    if (!m_visible)
+        return;
+    QLineEdit *old = lineEdit();
+    auto *edit = new KeyLineEdit(*this);
+    edit->setTextMargins(old->textMargins());
+    edit->setReadOnly(old->isReadOnly());
+    edit->setInputMethodHints(old->inputMethodHints());
+    edit->setFocusPolicy(old->focusPolicy());
+    edit->setAccessibleName(name);
+    edit->setAccessibleDescription(description);
+    // Setting even an empty text tells a screen reader that the caret moved;
+    // heard just before the focus, that makes it take the box as known.
+    if (!old->text().isEmpty())
+        edit->setText(old->text());
+    replaceWidget(edit);
+    applyZoom();
+    refreshColors();
+    setBorder(m_border);
+    setCentered(m_centered);
+    edit->setFocus(Qt::OtherFocusReason);
+    // The old one may be in the middle of handling the key that led here.
+    old->hide();
+    old->deleteLater();
+}
+
 bool TextBox::hasFocus() const
 {
     return lineEdit()->window()->focusWidget() == lineEdit();

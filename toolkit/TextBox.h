@@ -31,6 +31,12 @@ public:
 
     void SetFocus();
     bool hasFocus() const;
+    // Gives the keyboard focus to a fresh widget in the box's place, named
+    // and described as given, with the text, look and Tab position of the
+    // old one. A screen reader meets it as a new object and reads out its
+    // name and description; it would keep reading a renamed one by the name
+    // it first heard. Nothing happens while the box is hidden.
+    void FocusAnew(const QString &name, const QString &description = QString());
 
     // Run for every key that produces a key code; the box types it as usual
     // unless the code is Enter, which the box itself does not use.

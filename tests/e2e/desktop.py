@@ -72,8 +72,9 @@ class Desktop:
             m = re.search(name + r"='?([^';]+)'?;", out)
             self.env[name] = m.group(1)
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
-        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"] + self.ATSPI_ARGS)
         time.sleep(0.5)
+        self.before_program()
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")
         self.stderr = open(self.stderr_path, "w")
         app_env = dict(self.env, HOME=self.home)
@@ -108,6 +109,13 @@ class Desktop:
                 pass
         shutil.rmtree(self.tmp, ignore_errors=True)
         return False
+
+    # What a desktop with more parts (a window manager, a screen reader)
+    # starts between the accessibility bus and the program.
+    ATSPI_ARGS = []
+
+    def before_program(self):
+        pass
 
     def _spawn(self, cmd):
         self.procs.append(subprocess.Popen(cmd, env=getattr(self, "env", None), stdout=subprocess.DEVNULL,

@@ -23,7 +23,8 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-ipaf
 TEST_PACKAGES=(xvfb xauth xdotool dbus-x11 at-spi2-core python3 python3-pyatspi poppler-utils
                cups cups-client printer-driver-cups-pdf procps
                clang libclang-rt-14-dev valgrind strace binutils libbenchmark-dev x11-utils
-               desktop-file-utils appstream dpkg-dev file)
+               desktop-file-utils appstream dpkg-dev file
+               orca speech-dispatcher libao4 openbox)
 
 build() {
     cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -48,6 +48,11 @@ TextBox::TextBox(Form &form, const QString &name, int index, Control *container)
     refreshColors();
 }
 
+TextBox::~TextBox()
+{
+    delete m_retired.data();
+}
+
 QLineEdit *TextBox::lineEdit() const
 {
     return static_cast<QLineEdit *>(widget());
@@ -135,9 +140,13 @@ void TextBox::FocusAnew(const QString &name, const QString &description)
     setBorder(m_border);
     setCentered(m_centered);
     edit->setFocus(Qt::OtherFocusReason);
-    // The old one may be in the middle of handling the key that led here.
+    // The old one may be in the middle of handling the key that led here,
+    // and the screen reader, presenting the new one, still asks about it:
+    // it stays, hidden, until the next renewal.
     old->hide();
-    old->deleteLater();
+    if (m_retired)
+        m_retired->deleteLater();
+    m_retired = old;
 }
 
 bool TextBox::hasFocus() const

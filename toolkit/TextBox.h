@@ -17,6 +17,7 @@ public:
     static constexpr int kEnter = 13;
 
     TextBox(Form &form, const QString &name, int index = -1, Control *container = nullptr);
+    ~TextBox() override;
 
     QString Text() const;
     void setText(const QString &text);
@@ -54,6 +55,7 @@ private:
     qint64 m_backColor = 0xFFFFFF;
     bool m_border = true;
     bool m_centered = false;
+    QPointer<QWidget> m_retired; // the widget FocusAnew last replaced
 };
 
 } // namespace tk

@@ -56,7 +56,8 @@ def heard(text):
 
 class SpeakingDesktop(Desktop):
     ATSPI_ARGS = ["--a11y=1", "--screen-reader=1"]
-    ORCA_ARGS = []  # ["--debug-file", path] to see what Orca did, when it ends
+    # KIRIMO_ORCA_DEBUG=path makes Orca write what it did there, when it ends.
+    ORCA_ARGS = ["--debug-file", os.environ["KIRIMO_ORCA_DEBUG"]] if os.environ.get("KIRIMO_ORCA_DEBUG") else []
 
     def before_program(self):
         self._spawn(["openbox", "--sm-disable"])

@@ -18,7 +18,19 @@ GUIDE = "ﾚﾍﾞﾙ を 指定して下さい"
 def main(program):
     started = time.monotonic()
     with SpeakingDesktop(program) as d:
-        d.wait_said("the window and the guide", 0, "脳のKirimo frame", GUIDE)
+        try:
+            d.wait_said("the window and the guide", 0, "脳のKirimo frame", GUIDE, timeout=8)
+        except Failure:
+            # Qt learns which events the screen reader listens to only after
+            # its window is up, and now and then sends the first activation
+            # to nobody. Activated again, the focus holder says the guide; the
+            # screen reader names a window only when coming from another one,
+            # so its name is read from the tree instead.
+            print("The first activation went unheard; the window is activated again.")
+            d.xdotool("windowminimize", "--sync", d.window)
+            d.xdotool("windowactivate", "--sync", d.window)
+            d.wait_said("the guide", 0, GUIDE)
+            d.node("frame", "脳のKirimo")
 
         # One Tab reaches the level group; the arrows move along it without choosing.
         m = d.mark()

@@ -2,6 +2,7 @@
 // now asked and asks the next one. The first Enter starts the calculation
 // clock and the last one stops it.
 #include "Form1.h"
+#include "Speech.h"
 #include "draw/Palette.h"
 
 using namespace Mod_Pub_1;
@@ -52,6 +53,7 @@ void Form1::Ask_Next()
     lblM[0]->setCaption(drill.text(iM));
     txtK.setLeft(lblM[0]->Left() + lblM[0]->Width() + 3);
     txtK.SetFocus();
+    Speech::Ask(*this);
 }
 
 void Form1::Status_Show()

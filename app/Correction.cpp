@@ -1,6 +1,7 @@
 // After the last answer: counting the wrong ones, the correction round that
 // asks each until it is right, and the results.
 #include "Form1.h"
+#include "Speech.h"
 #include "draw/Palette.h"
 #include "draw/TextPlacement.h"
 
@@ -45,6 +46,7 @@ void Form1::Corr_Ask()
     txtK.setLeft(lblM[0]->Left() + L_Moji(static_cast<float>(lblM[0]->FontSize()), problem + QLatin1Char(' ')));
     txtK.setVisible(true);
     txtK.SetFocus();
+    Speech::Ask(*this);
 }
 
 void Form1::Result_Show()
@@ -68,4 +70,5 @@ void Form1::Name_Show()
     date.setVisible(true);
     date.setCaption(tk::Date());
     Sousa(QStringLiteral("End"));
+    Speech::Results(*this);
 }

@@ -1,5 +1,6 @@
 #include "Form1.h"
 #include "Form_Read_Me.h"
+#include "Speech.h"
 #include "toolkit/Units.h"
 
 #include <QLineEdit>
@@ -128,6 +129,8 @@ Form1::Form1()
 
     // Closing the main window ends the drill, like the end entry.
     onClose = [] { tk::End(); };
+
+    Speech::Setup(*this);
 }
 
 Form1::~Form1()

@@ -1,5 +1,6 @@
 // The guide across the top of the window: what to do next.
 #include "Form1.h"
+#include "Speech.h"
 
 using namespace Mod_Pub_1;
 
@@ -24,4 +25,5 @@ void Form1::Sousa(const QString &key)
         if (!line[b].trimmed().isEmpty())
             lblSousa[b]->setVisible(true);
     }
+    Speech::Guide(*this);
 }

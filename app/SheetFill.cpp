@@ -1,6 +1,7 @@
 // Showing a new sheet: the problems' captions, the first question and, in
 // assist mode, a listing of the sheet in the order it was drawn.
 #include "Form1.h"
+#include "Speech.h"
 #include "draw/Palette.h"
 #include "draw/TextPlacement.h"
 
@@ -40,6 +41,7 @@ void Form1::Sheet_Fill()
 
     lblSousa[0]->setCaption(QString());
     lblSousa[1]->setCaption(QString());
+    Speech::Ask(*this);
 }
 
 void Form1::Assist_Line(int Ie)

@@ -28,7 +28,8 @@ TEST_PACKAGES=(xvfb xauth xdotool dbus-x11 at-spi2-core python3 python3-pyatspi 
                desktop-file-utils appstream dpkg-dev file
                lintian man-db groff-base locales
                ibus ibus-mozc mozc-server mozc-data fcitx5 fcitx5-mozc fcitx5-frontend-qt6
-               libglib2.0-bin dconf-gsettings-backend x11-xkb-utils util-linux)
+               libglib2.0-bin dconf-gsettings-backend x11-xkb-utils util-linux
+               orca speech-dispatcher libao4 openbox)
 
 build() {
     cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

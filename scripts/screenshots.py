@@ -39,14 +39,14 @@ def main(program, out):
     os.makedirs(out, exist_ok=True)
     # One desktop: the accessibility bus is joined once per process.
     with Desktop(program, screen="1024x768x24") as d:
-        d.click(d.node("check box", "レベル 4"))
+        d.click(d.node("radio button", "レベル 4"))
         wait_for("a level-4 sheet", lambda: len([t for t, _, _ in d.labels() if PROBLEM.match(t)]) == 65)
         prompt_y = min(y for t, _, y in d.labels() if PROBLEM.match(t))
         answered = lambda: len([t for t, _, _ in d.labels() if not PROBLEM.match(t) and " ＝" in t])
         answer_until(d, prompt_y, {4}, lambda: answered() >= 6)
         d.screenshot(os.path.join(out, "level4.png"), "800x720+0+0")
 
-        d.click(d.node("check box", "レベル 1"))
+        d.click(d.node("radio button", "レベル 1"))
         wait_for("a level-1 sheet", lambda: len([t for t, _, _ in d.labels() if PROBLEM.match(t)]) == 17)
         answer_until(d, prompt_y, {3, 10},
                      lambda: d.nodes("label", "ｱﾝﾀﾞｰﾗｲﾝのあるものは 訂正前に間違っていたものです"))

@@ -234,7 +234,8 @@ private slots:
         QCOMPARE(d.form.lblRem[13]->Top(), d.form.txtName.Top() - 6);
         QVERIFY(d.form.lblSousa[1]->Visible());
         QVERIFY(!d.form.lblSousa[3]->Visible());
-        QVERIFY(d.form.txtEsc.hasFocus());
+        // The focus ends in the name box, where the next thing to type goes.
+        QVERIFY(d.form.txtName.hasFocus());
     }
 
     void corrections_data()

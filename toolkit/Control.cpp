@@ -27,6 +27,16 @@ void Control::setWidget(QWidget *widget)
     }
 }
 
+QWidget *Control::replaceWidget(QWidget *widget)
+{
+    QWidget *old = m_widget;
+    setWidget(widget);
+    if (old)
+        QWidget::setTabOrder(old, widget);
+    placeWidget();
+    return old;
+}
+
 void Control::setLeft(double mm)
 {
     if (mm != m_left)

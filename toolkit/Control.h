@@ -74,6 +74,9 @@ public:
 
 protected:
     void setWidget(QWidget *widget);
+    // Puts a new widget in the old one's place (parent, visibility, place
+    // and Tab position) and returns the old one, which the caller disposes of.
+    QWidget *replaceWidget(QWidget *widget);
     // Moves the widget to the control's place.
     void placeWidget();
     // For a control whose size follows its content (an auto-sized label):

@@ -150,6 +150,11 @@ void Label::syncWidget()
         l->setAlignment(h | Qt::AlignTop);
     }
     m_pending = 0;
+    if (spokenName) {
+        const QString name = spokenName();
+        if (l->accessibleName() != name)
+            l->setAccessibleName(name);
+    }
     placeWidget();
     // Hinting can make a zoomed text a pixel wider than its millimetres
     // say: the widget holds all of it.

@@ -7,6 +7,8 @@
 
 #include <QFont>
 
+#include <functional>
+
 class QLabel;
 
 namespace tk {
@@ -39,6 +41,10 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
     void setAlignment(Alignment alignment);
+
+    // What a screen reader is told the label says, asked whenever the label
+    // changes; unset, it is the caption.
+    std::function<QString()> spokenName;
 
     const QFont &font() const { return m_font; }
     QLabel *label() const;

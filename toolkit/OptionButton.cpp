@@ -4,11 +4,13 @@
 #include "Units.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -54,20 +56,114 @@ QStyle *styleForZoom(double zoom)
 
 } // namespace
 
+// The widget of an option button: arrows move the focus within the group,
+// and a toggle that no click caused (the accessibility action) chooses.
+class GroupRadioButton : public QRadioButton
+{
+public:
+    explicit GroupRadioButton(OptionButton &owner) : m_owner(owner) {}
+
+    // A click checks the button through here; the click itself then raises
+    // Click, so the toggle it causes must not.
+    bool clicking = false;
+
+protected:
+    void nextCheckState() override
+    {
+        clicking = true;
+        QRadioButton::nextCheckState();
+        clicking = false;
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        int step = 0;
+        if (!(event->modifiers() & ~Qt::KeypadModifier)) {
+            switch (event->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                step = -1;
+                break;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                step = 1;
+                break;
+            default:
+                break;
+            }
+        }
+        if (step == 0) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        // Choosing a level draws a new sheet: moving along the buttons must not.
+        m_owner.focusNeighbour(step);
+        event->accept();
+    }
+
+private:
+    OptionButton &m_owner;
+};
+
 OptionButton::OptionButton(Form &form, const QString &name, int index, Control *container)
     : Control(form, name, index, container)
 {
-    auto *button = new QRadioButton;
-    // Exclusivity is kept here, so that all buttons can also be unselected.
-    button->setAutoExclusive(false);
+    auto *button = new GroupRadioButton(*this);
+    button->setAutoExclusive(true);
     setWidget(button);
     setForeColor(kWindowText); // its own colour, not the frame's
+    // Only the first button of an array is a Tab stop to begin with.
+    if (group().size() > 1)
+        button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() & ~Qt::TabFocus));
     QObject::connect(button, &QRadioButton::clicked, button, [this] {
         this->form().settleInput();
         select();
         if (Click)
             Click(Index());
     });
+    QObject::connect(button, &QRadioButton::toggled, button, [this, button](bool on) {
+        if (on && !button->clicking && !m_selecting)
+            toggledOn();
+    });
+}
+
+std::vector<OptionButton *> OptionButton::group() const
+{
+    std::vector<OptionButton *> buttons;
+    for (Control *c : form().controls())
+        if (c->Name() == Name())
+            if (auto *b = dynamic_cast<OptionButton *>(c))
+                buttons.push_back(b);
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const OptionButton *a, const OptionButton *b) { return a->Index() < b->Index(); });
+    return buttons;
+}
+
+void OptionButton::makeTabStop()
+{
+    for (OptionButton *b : group()) {
+        QWidget *w = b->button();
+        const int policy = b == this ? w->focusPolicy() | Qt::TabFocus : w->focusPolicy() & ~Qt::TabFocus;
+        w->setFocusPolicy(Qt::FocusPolicy(policy));
+    }
+}
+
+void OptionButton::focusNeighbour(int step)
+{
+    const std::vector<OptionButton *> buttons = group();
+    const auto here = std::find(buttons.begin(), buttons.end(), this);
+    const auto n = static_cast<std::ptrdiff_t>(buttons.size());
+    const std::ptrdiff_t at = ((here - buttons.begin()) + step % n + n) % n;
+    OptionButton *next = buttons[static_cast<size_t>(at)];
+    next->makeTabStop();
+    next->button()->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+void OptionButton::toggledOn()
+{
+    select();
+    if (Click)
+        Click(Index());
 }
 
 QRadioButton *OptionButton::button() const
@@ -82,17 +178,30 @@ int OptionButton::Value() const
 
 void OptionButton::select()
 {
-    for (Control *c : form().controls()) {
-        if (c != this && c->Name() == Name())
-            static_cast<OptionButton *>(c)->button()->setChecked(false);
-    }
+    m_selecting = true;
     button()->setChecked(true);
+    m_selecting = false;
+    // Checking one button unchecks its siblings; an array spread over two
+    // frames needs the others unchecked as well.
+    for (OptionButton *b : group())
+        if (b != this && b->Value() != 0)
+            b->uncheck();
+    makeTabStop();
+}
+
+void OptionButton::uncheck()
+{
+    // An exclusive group keeps its checked button checked; by code, all
+    // buttons can be unselected.
+    button()->setAutoExclusive(false);
+    button()->setChecked(false);
+    button()->setAutoExclusive(true);
 }
 
 void OptionButton::setValue(int value)
 {
     if (value == 0) {
-        button()->setChecked(false);
+        uncheck();
         return;
     }
     const bool wasSelected = Value() != 0;

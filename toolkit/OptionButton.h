@@ -1,11 +1,18 @@
 // An option button of a control array. Value is -1 when selected, 0 when not;
 // selecting a button by code raises its Click as a user's click would.
+//
+// The buttons of one array form one exclusive group, as a screen reader
+// sees it too (radio buttons): the group is a single Tab stop, the selected
+// button or else the first; the arrow keys move the focus between the
+// buttons without choosing; Space, a click and the accessibility toggle
+// action choose the focused one, and all three raise Click alike.
 #pragma once
 
 #include "Control.h"
 #include "Platform.h"
 
 #include <functional>
+#include <vector>
 
 class QRadioButton;
 
@@ -32,7 +39,17 @@ public:
     void applyZoom() override;
 
 private:
+    friend class GroupRadioButton;
     void select();
+    void uncheck();
+    // The other buttons of the same array, in index order, this one included.
+    std::vector<OptionButton *> group() const;
+    // Makes this button the group's one Tab stop.
+    void makeTabStop();
+    // Moves the keyboard focus step buttons on, round the group.
+    void focusNeighbour(int step);
+    void toggledOn();
+    bool m_selecting = false;
     qint64 m_foreColor = kWindowText;
     double m_fontSize = kDefaultFontPoints;
     bool m_bold = false;

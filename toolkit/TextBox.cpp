@@ -4,22 +4,36 @@
 
 #include "LineEdit.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace tk {
 
+std::function<bool()> TextBox::screenReaderListening = [] { return QAccessible::isActive(); };
+
 TextBox::TextBox(Form &form, const QString &name, int index, Control *container)
     : Control(form, name, index, container)
+{
+    LineEdit *edit = makeEdit();
+    edit->setTextMargins(0, 0, 0, 0);
+    setWidget(edit);
+    applyZoom();
+    refreshColors();
+}
+
+LineEdit *TextBox::makeEdit()
 {
     auto *edit = new LineEdit;
     edit->keyPressed = [this](int code) {
         if (KeyPress)
             KeyPress(code);
     };
-    edit->setTextMargins(0, 0, 0, 0);
-    setWidget(edit);
-    applyZoom();
-    refreshColors();
+    return edit;
+}
+
+TextBox::~TextBox()
+{
+    delete m_retired.data();
 }
 
 QLineEdit *TextBox::lineEdit() const
@@ -118,6 +132,46 @@ void TextBox::refreshColors()
 void TextBox::SetFocus()
 {
     lineEdit()->setFocus(Qt::OtherFocusReason);
+}
+
+void TextBox::FocusAnew(const QString &name, const QString &description)
+{
+    if (!m_visible)
+        return;
+    LineEdit *old = edit();
+    // With no screen reader listening nobody hears the move: the box keeps
+    // its line edit, and an Enter costs no new widget.
+    if (!screenReaderListening()) {
+        old->setAccessibleName(name);
+        old->setAccessibleDescription(description);
+        old->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    LineEdit *edit = makeEdit();
+    edit->setInputMethodEnabled(old->inputMethodEnabled());
+    edit->setTextMargins(old->textMargins());
+    edit->setReadOnly(old->isReadOnly());
+    edit->setInputMethodHints(old->inputMethodHints());
+    edit->setFocusPolicy(old->focusPolicy());
+    edit->setAccessibleName(name);
+    edit->setAccessibleDescription(description);
+    // Setting even an empty text tells a screen reader that the caret moved;
+    // heard just before the focus, that makes it take the box as known.
+    if (!old->text().isEmpty())
+        edit->setText(old->text());
+    replaceWidget(edit);
+    applyZoom();
+    refreshColors();
+    setBorder(m_border);
+    setCentered(m_centered);
+    edit->setFocus(Qt::OtherFocusReason);
+    // The old one may be in the middle of handling the key that led here,
+    // and the screen reader, presenting the new one, still asks about it:
+    // it stays, hidden, until the next renewal.
+    old->hide();
+    if (m_retired)
+        m_retired->deleteLater();
+    m_retired = old;
 }
 
 bool TextBox::hasFocus() const

@@ -19,6 +19,7 @@ public:
     static constexpr int kEnter = 13;
 
     TextBox(Form &form, const QString &name, int index = -1, Control *container = nullptr);
+    ~TextBox() override;
 
     QString Text() const;
     void setText(const QString &text);
@@ -48,6 +49,17 @@ public:
 
     void SetFocus();
     bool hasFocus() const;
+    // Gives the keyboard focus to a fresh widget in the box's place, named
+    // and described as given, with the text, look and Tab position of the
+    // old one. A screen reader meets it as a new object and reads out its
+    // name and description; it would keep reading a renamed one by the name
+    // it first heard. Nothing happens while the box is hidden.
+    // With no screen reader listening the box only takes the name, the
+    // description and the focus.
+    void FocusAnew(const QString &name, const QString &description = QString());
+    // Whether a screen reader listens: by default what Qt's accessibility
+    // says (an assistive client on the bus). Tests may stand in for it.
+    static std::function<bool()> screenReaderListening;
 
     // Run for every key that produces a key code; the box types it as usual
     // unless the code is Enter, which the box itself does not use.
@@ -59,6 +71,7 @@ public:
 
 private:
     LineEdit *edit() const;
+    LineEdit *makeEdit();
     void refreshColors();
 
     double m_fontSize = kDefaultFontPoints;
@@ -66,6 +79,7 @@ private:
     qint64 m_backColor = 0xFFFFFF;
     bool m_border = true;
     bool m_centered = false;
+    QPointer<QWidget> m_retired; // the widget FocusAnew last replaced
 };
 
 } // namespace tk

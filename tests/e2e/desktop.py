@@ -48,7 +48,7 @@ class Desktop:
         self.args = list(args)
         self.screen = screen
         self.wrapper = list(wrapper)  # a command the program runs under, such as strace
-        self.before_program = before_program  # run with the desktop once its buses are up
+        self._before_program = before_program  # run with the desktop once its buses are up
         self.app_env = dict(app_env or {})  # further environment of the program
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="kirimo-e2e-")
@@ -74,10 +74,9 @@ class Desktop:
             m = re.search(name + r"='?([^';]+)'?;", out)
             self.env[name] = m.group(1)
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
-        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"] + self.ATSPI_ARGS)
         time.sleep(0.5)
-        if self.before_program:
-            self.before_program(self)
+        self.before_program()
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")
         self.stderr = open(self.stderr_path, "w")
         app_env = dict(self.env, HOME=self.home)
@@ -113,6 +112,15 @@ class Desktop:
                 pass
         shutil.rmtree(self.tmp, ignore_errors=True)
         return False
+
+    # What a desktop with more parts (a window manager, a screen reader, an
+    # input method) starts between the accessibility bus and the program: a
+    # subclass overrides it, or a caller passes before_program.
+    ATSPI_ARGS = []
+
+    def before_program(self):
+        if self._before_program:
+            self._before_program(self)
 
     def _spawn(self, cmd, env=None):
         """Starts a helper that __exit__ stops; env defaults to the desktop's."""

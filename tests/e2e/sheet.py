@@ -13,6 +13,12 @@ def solve(text):
     return {"＋": x + y, "－": x - y, "×": x * y, "÷": x // y}[op]
 
 
+def words(problem):
+    """A problem as the answer box names it for a screen reader."""
+    x, op, y = PROBLEM.match(problem).groups()
+    return "%s %s %s は" % (x, {"＋": "たす", "－": "ひく", "×": "かける", "÷": "わる"}[op], y)
+
+
 def problems(d):
     """The labels that show a problem not yet answered (and the prompt)."""
     return [(t, y) for t, _, y in d.labels() if PROBLEM.match(t)]
@@ -20,7 +26,7 @@ def problems(d):
 
 def start(d, level):
     """Chooses a level; returns where the prompt label stands."""
-    d.click(d.node("check box", "レベル %d" % level))
+    d.click(d.node("radio button", "レベル %d" % level))
     wait_for("the sheet", lambda: len(problems(d)) == 16 * level + 1)
     return min(y for _, y in problems(d))
 
@@ -37,5 +43,7 @@ def answer(d, prompt_y, wrong=False, full_width=False, key="Return"):
         text = text.translate(FULL_WIDTH)
     d.type(text)
     d.key(key)
-    wait_for("the answer on the sheet", lambda: any(t == problem + text for t, _, _ in d.labels()))
+    # A corrected cell also says that it was wrong before.
+    wait_for("the answer on the sheet", lambda: any(t == problem + text or t.startswith(problem + text + " ")
+                                                   for t, _, _ in d.labels()))
     return problem

@@ -39,23 +39,23 @@ def main(program):
     with Desktop(program) as d:
         # Names.
         for i in range(1, 5):
-            d.node("check box", "レベル %d" % i)
+            d.node("radio button", "レベル %d" % i)
         if not d.nodes("text", "氏名", showing=False):
             raise Failure("no text box named 氏名")
 
         # The assist listing: a header row and a row per problem.
         d.click(d.node("menu item", "(ﾒﾆｭｰ ﾊﾞｰ)"))
         d.node("label", "●")
-        sheet.start(d, 2)
-        d.node("text", "答え")
-        text = wait_described(d, "Form1", "Ie M_(Ie,0) M_(Ie,1) M_(Ie,2) M_(Ie,4)")
+        prompt_y = sheet.start(d, 2)
+        d.node("text", sheet.words(sheet.asked(d, prompt_y)))
+        text = wait_described(d, "脳のKirimo", "Ie M_(Ie,0) M_(Ie,1) M_(Ie,2) M_(Ie,4)")
         rows = [r for r in text.split("\n") if re.match(r"^\d+ [1-4] \d+ \d+ \d+$", r)]
         if len(rows) != 32 or not rows[0].startswith("1 1 "):
             raise Failure("the listing reads:\n" + text)
 
         # The print header, drawn while the assist mode waits instead of printing.
         d.click(d.node("menu item", "        印刷"))
-        wait_described(d, "Form1", "Q.Zentor", "Kirimo_7_5")
+        wait_described(d, "脳のKirimo", "Q.Zentor", "Kirimo_7_5")
 
         # The explanation window.
         d.click(d.node("menu item", "        1度は読んで下さい"))

@@ -15,8 +15,8 @@ def main(program):
         d.node("label", "ﾚﾍﾞﾙ を 指定して下さい")
         d.node("label", "脳のKirimo")
         for i in range(1, 5):
-            d.node("check box", "レベル %d" % i)
-        d.click(d.node("check box", "レベル 4"))
+            d.node("radio button", "レベル %d" % i)
+        d.click(d.node("radio button", "レベル 4"))
         wait_for("a level-4 sheet", lambda: len([t for t, _, _ in d.labels() if t.endswith(" ＝")]) == 65)
         d.check_quiet()
     print("1 passed, 0 failed")

@@ -89,8 +89,9 @@ class Desktop:
         if self.wrapper:  # the program is the wrapper's child
             self.pid = int(wait_for("the program under " + self.wrapper[0], lambda: subprocess.run(
                 ["pgrep", "-P", str(self.app_proc.pid)], capture_output=True, text=True).stdout.split()[0]))
+        # A program under a tracer starts a good deal slower, more so on a busy machine.
         self.window = wait_for("the main window", lambda: self.xdotool(
-            "search", "--onlyvisible", "--pid", str(self.pid)).split()[0])
+            "search", "--onlyvisible", "--pid", str(self.pid)).split()[0], timeout=90 if self.wrapper else 20)
         return self
 
     def __exit__(self, *exc):

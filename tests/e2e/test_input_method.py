@@ -113,7 +113,9 @@ def main(program, method):
     setups = {"ibus": (start_ibus, "ibus"), "fcitx5": (start_fcitx5, "fcitx")}
 
     def answer_box(d):
-        return d.node("text", "答え")
+        """The answer box, named for a screen reader with the problem it asks."""
+        return wait_for("the answer box", lambda: ([n for n in d.nodes("text") if n.name.endswith(" は")]
+                                                   or [None])[0])
 
     def text_of(node):
         return node.queryText().getText(0, -1)

@@ -12,6 +12,7 @@
 #include "toolkit/TextBox.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Form1 : public tk::Form
@@ -47,6 +48,10 @@ public:
     float Calc_End = 0;
     short nMiss = 0;
     float Corr_Start = 0;
+    float Corr_Time = 0; // correction time per problem, as shown
+
+    // Run when the results appear (app/RecordKeeper keeps the sheet).
+    std::function<void()> SheetFinished;
 
     // Startup (app/Startup.cpp)
     void Form_Load();

@@ -62,6 +62,7 @@ void Form1::Result_Show()
     lblRem[2]->setCaption(QStringLiteral("ｱﾝﾀﾞｰﾗｲﾝのあるものは 訂正前に間違っていたものです"));
     const float perProblem = Pround(Clock_Span(Corr_Start, tk::Timer()) / nMiss, 2);
     lblRem[4]->setCaption(QStringLiteral("1問 訂正時間 (sec) = ") + tk::PlainText(perProblem));
+    Corr_Time = perProblem;
     lblRem[11]->setCaption(QString());
     lblRem[12]->setCaption(QString());
     Name_Show();
@@ -77,4 +78,6 @@ void Form1::Name_Show()
     date.setVisible(true);
     date.setCaption(tk::Date());
     Sousa(QStringLiteral("End"));
+    if (SheetFinished)
+        SheetFinished();
 }

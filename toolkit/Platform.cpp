@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -72,6 +73,17 @@ void defaultMsgBox(const QString &text, int style, const QString &title)
     box.exec();
 }
 
+QString defaultSaveFileName(const QString &title, const QString &suggested, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
+}
+
+bool defaultConfirm(const QString &text, const QString &title)
+{
+    return QMessageBox::question(QApplication::activeWindow(), title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 [[noreturn]] void defaultEnd()
 {
     // At once, from any depth of nested event loops: no window gets a chance
@@ -118,6 +130,8 @@ Hooks defaultHooks()
     d.secondsSinceMidnight = defaultSeconds;
     d.nowText = defaultNow;
     d.nextRandom = defaultRandom;
+    d.saveFileName = defaultSaveFileName;
+    d.confirm = defaultConfirm;
     return d;
 }
 
@@ -137,6 +151,16 @@ void resetHooks()
 void MsgBox(const QString &text, int style, const QString &title)
 {
     hooks().msgBox(text, style, title);
+}
+
+QString SaveFileName(const QString &title, const QString &suggested, const QString &filter)
+{
+    return hooks().saveFileName(title, suggested, filter);
+}
+
+bool Confirm(const QString &text, const QString &title)
+{
+    return hooks().confirm(text, title);
 }
 
 void End()

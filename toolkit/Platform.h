@@ -25,6 +25,11 @@ struct Hooks {
     std::function<QString()> nowText;
     // Next number of the random source, in [0, 1).
     std::function<double()> nextRandom;
+    // Asks where to save a file (title, suggested path, filter); empty when
+    // the user cancels.
+    std::function<QString(const QString &, const QString &, const QString &)> saveFileName;
+    // Asks a question that the user answers yes or no (text, title).
+    std::function<bool(const QString &, const QString &)> confirm;
 };
 
 // The hooks in force. Defaults talk to Qt and the system.
@@ -33,6 +38,8 @@ Hooks &hooks();
 void resetHooks();
 
 void MsgBox(const QString &text, int style = vbOKOnly, const QString &title = QString());
+QString SaveFileName(const QString &title, const QString &suggested, const QString &filter);
+bool Confirm(const QString &text, const QString &title);
 [[noreturn]] void End();
 void DoEvents();
 // Yields to the event loop, blocking for up to maxWaitMs until an event comes.

@@ -250,6 +250,8 @@ void RecordsWindow::showChoice()
             last = last.addSecs(43200);
         }
         m_axisDate->setRange(first, last);
+        // Sheets of a day or two apart by their times, longer spans by date.
+        m_axisDate->setFormat(first.secsTo(last) <= 2 * 86400 ? QStringLiteral("MM/dd hh:mm") : QStringLiteral("MM/dd"));
     }
     m_axisTime->setRange(0, slowest > 0 ? std::ceil(slowest * 1.1) : 10);
     m_chart->setTitle(m_names->count() > 0 ? Records_NameShown(name()) + QStringLiteral("  レベル %1").arg(level())

@@ -67,6 +67,8 @@ void RecordStore::close()
 
 RecordStore::Attempt RecordStore::tryOpen(QString &detail)
 {
+    // A new file: it holds nothing a crash could lose.
+    const bool fresh = QFileInfo(m_path).size() == 0;
     QSqlDatabase db = QSqlDatabase::contains(m_connection)
                           ? connection(m_connection)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -90,6 +92,10 @@ RecordStore::Attempt RecordStore::tryOpen(QString &detail)
     };
     // The log mode comes first, so that a new file is never written in
     // another mode. A file that cannot take it (read-only) is still read.
+    // Switching a new file to it writes the file's first page; kept in memory,
+    // that leaves no rollback journal beside the file.
+    if (fresh && fails(QStringLiteral("PRAGMA journal_mode=MEMORY")))
+        return isBroken(q.lastError()) ? Attempt::Broken : Attempt::Failed;
     if (fails(QStringLiteral("PRAGMA journal_mode=WAL")))
         return isBroken(q.lastError()) ? Attempt::Broken : Attempt::Failed;
     if (fails(QStringLiteral("PRAGMA synchronous=FULL")))

@@ -307,6 +307,23 @@ private slots:
         QCOMPARE(reopened.schemaVersion(), records::RecordStore::kSchemaVersion);
     }
 
+    // Without the records module the drill says so once and goes on.
+    void withoutTheModule()
+    {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        Records_SetApi(nullptr); // nothing beside this test to load
+        Drill d;
+        RecordKeeper keeper(d.form);
+        play(d, 1, {}, 100, 140, 140, QStringLiteral("2026/12/13 00:02:20"));
+        typeName(d, QStringLiteral("たろう"));
+        play(d, 1, {2}, 200, 240, 250, QStringLiteral("2026/12/13 00:04:10"));
+        QCOMPARE(messagesTitled(d.h, kRecordsTitle), 1);
+        QVERIFY(d.h.messages.front().text.contains(QStringLiteral("kirimo_records")));
+        QCOMPARE(d.rem(1), QStringLiteral("点数 = 94"));
+        QVERIFY(QDir(data.path()).isEmpty());
+    }
+
     // A folder that cannot be written: one message, and the drill goes on.
     void readOnlyFolder()
     {

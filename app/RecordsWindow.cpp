@@ -268,6 +268,7 @@ void RecordsWindow::showChoice()
         m_model->appendRow(row);
     }
     m_table->resizeColumnsToContents();
+    m_table->scrollToBottom(); // the latest sheets first in view
 
     const QString text = summary();
     m_summary->setText(text);

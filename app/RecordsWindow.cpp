@@ -190,15 +190,10 @@ void RecordsWindow::reload()
         return;
     }
     // At first, the child and level of the latest sheet.
-    const QList<records::SheetRecord> all = m_store.all();
-    if (!all.isEmpty()) {
-        const auto latest = std::max_element(all.begin(), all.end(), [](const auto &a, const auto &b) {
-            return a.finishedAt < b.finishedAt;
-        });
+    if (const std::optional<records::SheetRecord> latest = m_store.latest())
         choose(latest->name, latest->level);
-    } else {
+    else
         choose(QString(), 1);
-    }
 }
 
 void RecordsWindow::choose(const QString &name, int level)

@@ -293,15 +293,14 @@ StoreOutcome RecordStore::removeName(const QString &name)
     });
 }
 
-QList<SheetRecord> RecordStore::select(const QString &where, const QList<QVariant> &values)
+QList<SheetRecord> RecordStore::select(const QString &where, const QList<QVariant> &values, const QString &order)
 {
     QList<SheetRecord> out;
     if (!open().ok())
         return out;
     QSqlQuery q(connection(m_connection));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM sheets ") + where +
-              QStringLiteral(" ORDER BY finished_at, id"));
+    q.prepare(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM sheets ") + where + QLatin1Char(' ') + order);
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec())
@@ -332,6 +331,12 @@ QList<SheetRecord> RecordStore::records(const QString &name, int level)
 QList<SheetRecord> RecordStore::all()
 {
     return select(QString(), {});
+}
+
+std::optional<SheetRecord> RecordStore::latest()
+{
+    const QList<SheetRecord> last = select(QString(), {}, QStringLiteral("ORDER BY finished_at DESC, id DESC LIMIT 1"));
+    return last.isEmpty() ? std::nullopt : std::optional<SheetRecord>(last.first());
 }
 
 QStringList RecordStore::names()

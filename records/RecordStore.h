@@ -55,6 +55,8 @@ public:
     // record, oldest first; the names that have records, sorted.
     QList<SheetRecord> records(const QString &name, int level);
     QList<SheetRecord> all();
+    // The sheet finished last, if any.
+    std::optional<SheetRecord> latest();
     QStringList names();
     // The schema version of the open file.
     int schemaVersion();
@@ -66,7 +68,8 @@ private:
     QString moveAside();
     // Runs a step that writes, moving a file found broken aside and trying once more.
     template <class Step> StoreOutcome write(Step step);
-    QList<SheetRecord> select(const QString &where, const QList<QVariant> &values);
+    QList<SheetRecord> select(const QString &where, const QList<QVariant> &values,
+                              const QString &order = QStringLiteral("ORDER BY finished_at, id"));
 
     QString m_path;
     QString m_connection;

@@ -232,6 +232,26 @@ private slots:
         QCOMPARE(window.timeSeries()->count(), 0);
     }
 
+    // Opening the window on a file that is not a database: the file is moved
+    // aside, the user told, and the window opens on a new, empty file.
+    void windowOnBrokenFile()
+    {
+        RecordsFolder folder;
+        Harness h;
+        QDir().mkpath(folder.folder());
+        QFile f(folder.file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a database");
+        f.close();
+        QWidget *window = folder.service->openWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(h.messages.size(), size_t(1));
+        QVERIFY(h.messages.front().text.contains(QStringLiteral("records-broken-")));
+        QCOMPARE(qobject_cast<RecordsWindow *>(window)->summary(), QStringLiteral("まだ記録はありません。"));
+        QCOMPARE(QDir(folder.folder()).entryList({QStringLiteral("records-broken-*")}, QDir::Files).size(), 1);
+        window->close(); // deletes itself
+    }
+
     // The CSV file, byte for byte: a byte-order mark, CRLF line ends, and a
     // name with a comma and quotes quoted.
     void csvExport()

@@ -54,7 +54,8 @@ void Form1::Result_Show()
     txtK.setVisible(false);
     lblRem[1]->setCaption(QStringLiteral("点数 = ") + tk::PlainText(drill.score()));
     lblRem[2]->setCaption(QStringLiteral("ｱﾝﾀﾞｰﾗｲﾝのあるものは 訂正前に間違っていたものです"));
-    lblRem[4]->setCaption(QStringLiteral("1問 訂正時間 (sec) = ") + tk::PlainText(drill.corrPerProblem(tk::Timer())));
+    Corr_Time = drill.corrPerProblem(tk::Timer());
+    lblRem[4]->setCaption(QStringLiteral("1問 訂正時間 (sec) = ") + tk::PlainText(Corr_Time));
     lblRem[11]->setCaption(QString());
     lblRem[12]->setCaption(QString());
     Name_Show();
@@ -71,4 +72,6 @@ void Form1::Name_Show()
     date.setCaption(tk::Date());
     Sousa(QStringLiteral("End"));
     Speech::Results(*this);
+    if (SheetFinished)
+        SheetFinished();
 }

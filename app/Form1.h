@@ -30,6 +30,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Form_Read_Me;
@@ -75,6 +76,11 @@ public:
     QString Folder1;
     QString Folder2;
     Mod_Pub_1::PageHeader pageHeader() const;
+
+    // Correction time per problem, as shown with the results.
+    float Corr_Time = 0;
+    // Run when the results appear (app/RecordKeeper keeps the sheet).
+    std::function<void()> SheetFinished;
 
     // Left edges of the grid's column lines and tops of its rows, mm.
     float GridX_[5] = {};

@@ -5,9 +5,10 @@ processor time the drill uses while it waits.
     /usr/bin/python3 benchmarks/startup.py build [runs]
 
 Start-up time runs from just before the process starts until the X server
-reports its first window mapped (xev watching the root window); peak memory is
-the process's VmHWM a second later. The two programs alternate run by run.
-Needs xvfb, x11-utils (xev) and, for the idle figures, what the end-to-end
+reports its first window mapped (xev watching the root window), and the
+processor time is what the process used up to then; peak memory is the
+process's VmHWM a second later. The two programs alternate run by run.
+Needs xvfb, x11-utils (xev) and, for the idle and recording figures, what the end-to-end
 tests need."""
 import os
 import statistics
@@ -40,6 +41,7 @@ def one_start(program, env):
     for line in xev.stdout:
         if line.startswith("MapNotify event"):
             mapped = time.monotonic() - start
+            cpu = cpu_ns(proc.pid) / 1e6
             break
     time.sleep(1.0)
     peak = peak_kib(proc.pid)
@@ -47,7 +49,7 @@ def one_start(program, env):
     proc.wait()
     xev.kill()
     xev.wait()
-    return mapped, peak
+    return mapped, peak, cpu
 
 
 def main(build, runs=10):
@@ -69,15 +71,20 @@ def main(build, runs=10):
                 figures[program].append(one_start(program, env))
         rows = []
         for name, program in (("kirimo", drill), ("bare Qt window", floor)):
-            times = [t * 1000 for t, _ in figures[program]]
-            peaks = [p / 1024 for _, p in figures[program]]
-            rows.append((name, statistics.median(times), max(times) - min(times), statistics.median(peaks),
-                         max(peaks) - min(peaks)))
-        print("| program | start-up median (ms) | spread (ms) | peak memory median (MiB) | spread (MiB) |")
-        print("|---|---|---|---|---|")
+            times = [t * 1000 for t, _, _ in figures[program]]
+            peaks = [p / 1024 for _, p, _ in figures[program]]
+            cpus = [c for _, _, c in figures[program]]
+            rows.append((name, statistics.median(times), max(times) - min(times), statistics.median(cpus),
+                         max(cpus) - min(cpus), statistics.median(peaks), max(peaks) - min(peaks)))
+        # Processor time until the window is mapped is the steadier figure on
+        # a busy machine: waiting for the processor does not count.
+        print("| program | start-up median (ms) | spread (ms) | processor time until mapped, median (ms) | spread (ms)"
+              " | peak memory median (MiB) | spread (MiB) |")
+        print("|---|---|---|---|---|---|---|")
         for r in rows:
-            print("| %s | %.1f | %.1f | %.1f | %.1f |" % r)
-        print("ratio: start-up %.2f, peak memory %.2f" % (rows[0][1] / rows[1][1], rows[0][3] / rows[1][3]))
+            print("| %s | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |" % r)
+        print("ratio: start-up %.2f, processor time %.2f, peak memory %.2f"
+              % (rows[0][1] / rows[1][1], rows[0][3] / rows[1][3], rows[0][5] / rows[1][5]))
 
         # Idle: ten seconds with nothing to do.
         proc = subprocess.Popen([drill], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -103,6 +110,22 @@ def main(build, runs=10):
         before = cpu_ns(d.pid)
         time.sleep(4)
         print("processor time over 4 s of the 5-second print wait: %.3f ms" % ((cpu_ns(d.pid) - before) / 1e6))
+
+        # Memory once a finished sheet is recorded: the records module, Qt SQL
+        # and Qt Charts are loaded then, not before.
+        import sheet
+        d.node("label", "●", timeout=10)
+        d.click(d.node("menu item", "(ﾒﾆｭｰ ﾊﾞｰ)"))
+        wait_for("the assist mode off", lambda: not d.nodes("label", "●"))
+        prompt_y = sheet.start(d, 1)
+        before = peak_kib(d.pid)
+        for _ in range(16):
+            sheet.answer(d, prompt_y)
+        d.node("label", "全問 正解")
+        wait_for("the record", lambda: os.path.exists(os.path.join(d.home, ".local/share/kirimo/records.sqlite")))
+        time.sleep(1)
+        print("peak memory with a sheet drawn: %.1f MiB; after it is finished and recorded: %.1f MiB"
+              % (before / 1024, peak_kib(d.pid) / 1024))
 
 
 if __name__ == "__main__":

@@ -17,7 +17,8 @@ install_missing() {
 }
 
 # What building and running the drill needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-ipafont-gothic)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-ipafont-gothic
+                qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite)
 # What its tests need besides: an X server, the accessibility bus, a print
 # system, the desktop's validators, the Debian packaging tools and package
 # checker, man with groff and the locales' sources (for the manual pages and

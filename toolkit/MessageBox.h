@@ -1,10 +1,9 @@
-// The blocking message box of a windowed program.
+// The blocking dialogs of a windowed program: message box, question, save dialog.
 #pragma once
 
 namespace tk {
 
-// Makes a real message box, over the active window, the default of the
-// message-box hook.
-void installMessageBox();
+// Makes real dialogs, over the active window, the defaults of the dialog hooks.
+void installDialogs();
 
 } // namespace tk

@@ -71,10 +71,16 @@ void stderrMsgBox(const QString &text, int, const QString &title)
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
 }
 
-MsgBoxHook &registeredMsgBox()
+struct Dialogs {
+    MsgBoxHook msgBox = stderrMsgBox;
+    AskHook ask = [](const QString &, const QString &, const QString &, const QString &) { return false; };
+    SaveFileNameHook saveFileName = [](const QString &, const QString &, const QString &) { return QString(); };
+};
+
+Dialogs &registeredDialogs()
 {
-    static MsgBoxHook box = stderrMsgBox;
-    return box;
+    static Dialogs dialogs;
+    return dialogs;
 }
 
 [[noreturn]] void defaultEnd(int status)
@@ -117,7 +123,9 @@ double defaultRandom()
 Hooks defaultHooks()
 {
     Hooks d;
-    d.msgBox = registeredMsgBox();
+    d.msgBox = registeredDialogs().msgBox;
+    d.ask = registeredDialogs().ask;
+    d.saveFileName = registeredDialogs().saveFileName;
     d.end = defaultEnd;
     d.processEvents = defaultProcessEvents;
     d.secondsSinceMidnight = defaultSeconds;
@@ -156,10 +164,30 @@ void Fail()
     defaultEnd(kInternalFault);
 }
 
-void setDefaultMsgBox(MsgBoxHook box)
+void setDefaultDialogs(MsgBoxHook msgBox, AskHook ask, SaveFileNameHook saveFileName)
 {
-    registeredMsgBox() = std::move(box);
-    hooks().msgBox = registeredMsgBox();
+    Dialogs &d = registeredDialogs();
+    d.msgBox = std::move(msgBox);
+    d.ask = std::move(ask);
+    d.saveFileName = std::move(saveFileName);
+    hooks().msgBox = d.msgBox;
+    hooks().ask = d.ask;
+    hooks().saveFileName = d.saveFileName;
+}
+
+bool Ask(const QString &text, const QString &title, const QString &yes, const QString &no)
+{
+    return hooks().ask(text, title, yes, no);
+}
+
+bool Confirm(const QString &text, const QString &title)
+{
+    return Ask(text, title, QStringLiteral("はい"), QStringLiteral("いいえ"));
+}
+
+QString SaveFileName(const QString &title, const QString &proposed, const QString &filter)
+{
+    return hooks().saveFileName(title, proposed, filter);
 }
 
 void DoEvents()

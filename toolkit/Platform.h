@@ -1,6 +1,7 @@
 // The few services the drill takes from the outside world: a blocking message
 // box, ending the program, yielding to the event loop, the clock, the date and
-// a random source. Each goes through one hook so that tests can stand in for it.
+// a random source, and the dialogs that ask the user a question or where to
+// save a file. Each goes through one hook so that tests can stand in for it.
 // This part of the toolkit needs Qt Core only, so the drill's model can use it
 // without pulling in any widget.
 #pragma once
@@ -14,6 +15,8 @@ namespace tk {
 enum MsgBoxStyle : int { vbOKOnly = 0, vbCritical = 16 };
 
 using MsgBoxHook = std::function<void(const QString &, int, const QString &)>;
+using AskHook = std::function<bool(const QString &, const QString &, const QString &, const QString &)>;
+using SaveFileNameHook = std::function<QString(const QString &, const QString &, const QString &)>;
 
 // Exit status of a program ended by a broken internal rule.
 inline constexpr int kInternalFault = 3;
@@ -21,6 +24,12 @@ inline constexpr int kInternalFault = 3;
 struct Hooks {
     // Shows a blocking message box (text, style, title).
     MsgBoxHook msgBox;
+    // Asks a blocking question with two answers (text, title, yes, no); true
+    // when the first is chosen.
+    AskHook ask;
+    // A save dialog (title, the file it proposes with its folder, filter): the
+    // file chosen, or empty when the user cancels.
+    SaveFileNameHook saveFileName;
     // Ends the program at once with an exit status. Must not return; a test
     // hook throws instead.
     std::function<void(int status)> end;
@@ -40,10 +49,16 @@ Hooks &hooks();
 // Puts every hook back to its default.
 void resetHooks();
 
-// The message box that the defaults use; the widget layer installs its own.
-void setDefaultMsgBox(MsgBoxHook box);
+// The dialogs that the defaults use. Without windows a message goes to the
+// error output, a question is answered no and a save dialog cancelled; the
+// widget layer installs real dialogs (toolkit/MessageBox.h).
+void setDefaultDialogs(MsgBoxHook msgBox, AskHook ask, SaveFileNameHook saveFileName);
 
 void MsgBox(const QString &text, int style = vbOKOnly, const QString &title = QString());
+bool Ask(const QString &text, const QString &title, const QString &yes, const QString &no);
+// A yes-or-no question: Ask with "はい" and "いいえ".
+bool Confirm(const QString &text, const QString &title);
+QString SaveFileName(const QString &title, const QString &proposed, const QString &filter);
 // Ends the program normally (exit status 0).
 [[noreturn]] void End();
 // Ends the program after a broken internal rule has shown its message:

@@ -75,6 +75,23 @@ bool PrintForm(const Form &form)
     return true;
 }
 
+bool PrintPainted(const PagePainter &paint)
+{
+    Document &doc = document();
+    const bool fresh = !doc.painter;
+    if (!begin())
+        return false;
+    if (!fresh)
+        doc.printer->newPage();
+    const double pxPerMm = doc.printer->resolution() / 25.4;
+    const QSizeF pageMm = doc.printer->pageLayout().paintRect(QPageLayout::Millimeter).size();
+    doc.painter->save();
+    doc.painter->setClipRect(QRectF(QPointF(0, 0), pageMm * pxPerMm));
+    paint(*doc.painter, pxPerMm, pageMm);
+    doc.painter->restore();
+    return true;
+}
+
 void EndDoc()
 {
     Document &doc = document();

@@ -1,6 +1,8 @@
-"""The program reads and writes no files of its own: a whole drill and a
-print, traced with strace, create or write nothing in the home folder or the
-working folder; only the print job goes to the print system."""
+"""The program writes no files but its records: a whole drill and a print,
+traced with strace, create or write nothing in the home folder or the working
+folder besides the records file in the user's data folder, its write-ahead log
+and the log's index (and the folders that hold them); only the print job goes
+to the print system."""
 import os
 import re
 import sys
@@ -18,8 +20,17 @@ WRITING = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND")
 CALL = re.compile(r'^(?:\[pid\s+\d+\]\s+|\d+\s+)?(\w+)\((.*)')
 
 
-def writes(trace, folders):
-    """Calls in the trace that change something under one of the folders."""
+def records_paths(home):
+    """What the records may make: the file, its log and index, and their folders."""
+    data = os.path.join(home, ".local", "share")
+    folder = os.path.join(data, "kirimo")
+    files = [os.path.join(folder, "records.sqlite" + suffix) for suffix in ("", "-wal", "-shm")]
+    return {os.path.realpath(p) for p in [os.path.join(home, ".local"), data, folder] + files}
+
+
+def writes(trace, folders, allowed=frozenset()):
+    """Calls in the trace that change something under one of the folders,
+    other than the paths allowed."""
     found = []
     for line in trace.splitlines():
         m = CALL.match(line)
@@ -33,6 +44,8 @@ def writes(trace, folders):
             continue
         for path in paths:
             full = path if os.path.isabs(path) else os.path.join(folders[-1], path)
+            if os.path.realpath(full) in allowed:
+                continue
             if any(os.path.realpath(full).startswith(os.path.realpath(f) + os.sep) or
                    os.path.realpath(full) == os.path.realpath(f) for f in folders):
                 found.append(line)
@@ -60,12 +73,19 @@ def main(program):
         with open(trace_path) as f:
             trace = f.read()
         os.unlink(trace_path)
-        changed = writes(trace, [d.home, d.cwd])
+        allowed = records_paths(d.home)
+        changed = writes(trace, [d.home, d.cwd], allowed)
         left = [os.path.join(r, n) for folder in (d.home, d.cwd) for r, ds, fs in os.walk(folder) for n in ds + fs]
+        # The sheet finished above is in the records file.
+        if os.path.realpath(os.path.join(d.home, ".local", "share", "kirimo", "records.sqlite")) not in \
+                {os.path.realpath(p) for p in left}:
+            raise Failure("the finished sheet left no records file")
+        left = [p for p in left if os.path.realpath(p) not in allowed]
         opened = len([line for line in trace.splitlines() if "open" in line])
         print("traced %d file calls (%d opens)" % (len(trace.splitlines()), opened))
         if changed or left:
-            raise Failure("the program wrote into the home or working folder:\n" + "\n".join(changed + left))
+            raise Failure("the program wrote into the home or working folder besides its records:\n" +
+                          "\n".join(changed + left))
         d.check_quiet()
     print("1 passed, 0 failed")
 

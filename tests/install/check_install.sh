@@ -25,12 +25,25 @@ for f in bin/kirimo \
     fi
 done
 [ -x "$prefix/bin/kirimo" ] || { echo "bin/kirimo is not executable"; status=1; }
+# The records module, where the installed program looks for it: the program
+# opens the records window (and stays until stopped) rather than saying it
+# cannot load the module.
+module=$(find "$prefix" -name libkirimo_records.so -path '*/kirimo/*')
+[ -n "$module" ] || { echo "not installed: the records module libkirimo_records.so"; status=1; }
+records_status=0
+XDG_DATA_HOME="$prefix/data" XDG_RUNTIME_DIR="$prefix" QT_QPA_PLATFORM=offscreen \
+    timeout 3 "$prefix/bin/kirimo" --records 2> "$prefix/records.err" || records_status=$?
+if [ "$records_status" -ne 124 ] || [ ! -s "$prefix/data/kirimo/records.sqlite" ]; then
+    echo "the installed program does not open its records (status $records_status):"
+    cat "$prefix/records.err"
+    status=1
+fi
 
 desktop=$prefix/share/applications/org.example.kirimo.desktop
 echo "desktop-file-validate:"
 desktop-file-validate "$desktop" || status=1
 # The entry starts the installed program and names the installed icon.
-grep -qx 'Exec=kirimo' "$desktop" || { echo "Exec is not the installed program"; status=1; }
+grep -qx 'Exec=kirimo' "$desktop" && grep -qx 'Exec=kirimo --records' "$desktop" || { echo "Exec is not the installed program"; status=1; }
 grep -qx 'Icon=org.example.kirimo' "$desktop" || { echo "Icon is not the installed icon"; status=1; }
 
 echo "appstreamcli validate --no-net --pedantic:"

@@ -25,13 +25,12 @@ RecordKeeper::RecordKeeper(Form1 &form) : m_form(form)
     m_form.SheetFinished = [this] { sheetFinished(); };
     // Only what the user types: the box is emptied by the program when a new
     // sheet is drawn, which must not rename the last one.
-    m_nameEdits = QObject::connect(m_form.txtName.lineEdit(), &QLineEdit::textEdited,
-                                   [this](const QString &text) { nameTyped(text); });
+    m_form.txtName.Change = [this](const QString &text) { nameTyped(text); };
 }
 
 RecordKeeper::~RecordKeeper()
 {
-    QObject::disconnect(m_nameEdits);
+    m_form.txtName.Change = nullptr;
     m_form.SheetFinished = nullptr;
 }
 

@@ -27,7 +27,6 @@ private:
     void tell(const records::StoreOutcome &outcome);
 
     Form1 &m_form;
-    QMetaObject::Connection m_nameEdits;
     qint64 m_current = 0;
     bool m_toldMovedAside = false;
     bool m_toldCannotWrite = false;

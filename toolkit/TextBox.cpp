@@ -28,6 +28,10 @@ LineEdit *TextBox::makeEdit()
         if (KeyPress)
             KeyPress(code);
     };
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString &text) {
+        if (Change)
+            Change(text);
+    });
     return edit;
 }
 

@@ -64,6 +64,9 @@ public:
     // Run for every key that produces a key code; the box types it as usual
     // unless the code is Enter, which the box itself does not use.
     std::function<void(int keyCode)> KeyPress;
+    // Raised for text the user types (or pastes), never for text the program
+    // sets; it follows the box when FocusAnew gives it a new widget.
+    std::function<void(const QString &text)> Change;
 
     QLineEdit *lineEdit() const;
     void paint(QPainter &painter, const PaintScale &scale, double dx, double dy) const override;

@@ -23,7 +23,9 @@ def finish_drill(d, wrong):
     box = d.node("text", "氏名")
     d.click(box)
     d.type(NAME)
-    wait_for("the name typed", lambda: box.queryText().getText(0, -1) == NAME)
+    # The name box is a fresh widget each time the results are told to a
+    # screen reader; the one that holds the name is the one typed into.
+    wait_for("the name typed", lambda: any(n.queryText().getText(0, -1) == NAME for n in d.nodes("text", "氏名")))
 
 
 def launch(d, args):

@@ -15,7 +15,7 @@ Form_Read_Me::Form_Read_Me(Form1 &owner)
       Line1(*this, QStringLiteral("Line1"), 0, 0, 11605, 0, tk::RGB(0, 0, 255)),
       mnu_Form_Read_Me(*this, QStringLiteral("mnu_Form_Read_Me")),
       canvas(*this),
-      m_owner(owner)
+      m_owner(&owner)
 {
     setCaption(QStringLiteral("Read Me"));
     Move(60, 630, 19080, 14550);
@@ -43,16 +43,16 @@ Form_Read_Me::Form_Read_Me(Form1 &owner)
 
 Form_Read_Me::~Form_Read_Me()
 {
-    if (m_owner.PubObj == &canvas)
-        m_owner.PubObj = &m_owner.canvas;
+    if (m_owner && m_owner->PubObj == &canvas)
+        m_owner->PubObj = &m_owner->canvas;
 }
 
 void Form_Read_Me::Form_Load()
 {
-    m_owner.PubObj = &canvas;
+    m_owner->PubObj = &canvas;
     Show();
-    setCaption(QStringLiteral("C:\\ZW\\") + m_owner.ProgName + QStringLiteral("    Form_Read_Me") +
-               QString(20, QLatin1Char(' ')) + m_owner.OwnerLabel);
+    setCaption(QStringLiteral("C:\\ZW\\") + m_owner->ProgName + QStringLiteral("    Form_Read_Me") +
+               QString(20, QLatin1Char(' ')) + m_owner->OwnerLabel);
     Move(0, 0, 30000, 20000);
     lblL_Moji.setLeft(500);
 }
@@ -66,8 +66,8 @@ void Form_Read_Me::mnu_Form_Read_Me_Click(int Index)
     case 2:
         lblGamenSize.setVisible(false);
         // This window, even if a level was chosen on the main window meanwhile.
-        m_owner.PubObj = &canvas;
-        Print_Page(canvas, m_owner.pageHeader(), m_owner.AssistMode);
+        m_owner->PubObj = &canvas;
+        Print_Page(canvas, m_owner->pageHeader(), m_owner->AssistMode);
         break;
     case 3:
         tk::End();
@@ -78,12 +78,15 @@ void Form_Read_Me::mnu_Form_Read_Me_Click(int Index)
 
 void Form_Read_Me::Unload()
 {
-    if (m_owner.ReadMeForm == this)
-        m_owner.ReadMeForm = nullptr;
-    m_owner.PubObj = &m_owner.canvas;
+    if (m_owner) {
+        if (m_owner->ReadMeForm == this)
+            m_owner->ReadMeForm = nullptr;
+        m_owner->PubObj = &m_owner->canvas;
+    }
     hide();
     deleteLater();
-    m_owner.Show();
+    if (m_owner)
+        m_owner->Show();
 }
 
 void Form1::Read_Me_Show()

@@ -8,6 +8,8 @@
 #include "toolkit/LineControl.h"
 #include "toolkit/MenuArray.h"
 
+#include <QPointer>
+
 class Form1;
 
 class Form_Read_Me : public tk::Form
@@ -30,6 +32,8 @@ public:
     void Unload();
 
 private:
-    Form1 &m_owner;
+    // The main window; gone first only when the program closes with the
+    // explanation still waiting to be deleted.
+    QPointer<Form1> m_owner;
 };
 

@@ -1,6 +1,7 @@
 #include "Form.h"
 #include "Control.h"
 #include "LineControl.h"
+#include "Paper.h"
 #include "Units.h"
 
 #include <QCloseEvent>
@@ -25,7 +26,7 @@ public:
     explicit Surface(Form &form) : m_form(form)
     {
         setAutoFillBackground(true);
-        QPalette pal = palette();
+        QPalette pal = paperPalette();
         pal.setColor(QPalette::Window, Qt::white);
         setPalette(pal);
     }
@@ -68,6 +69,9 @@ Form::Form(const QString &name) : m_name(name), m_surface(new Surface(*this))
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_surface);
+    // The window is paper whatever the desktop's theme; only the menu bar
+    // follows the theme.
+    m_scroll->setPalette(paperPalette());
     setCentralWidget(m_scroll);
     // Leading blanks in menu captions space the entries; keep them.
     menuBar()->setNativeMenuBar(false);

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <array>
@@ -72,6 +74,23 @@ void defaultMsgBox(const QString &text, int style, const QString &title)
     box.exec();
 }
 
+bool defaultAsk(const QString &text, const QString &title, const QString &yes, const QString &no)
+{
+    // Buttons captioned in the drill's own words: the standard ones would
+    // read "Yes" and "No" without Qt's translations.
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton *yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(yesButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+QString defaultSaveFileName(const QString &title, const QString &proposed, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposed, filter);
+}
+
 [[noreturn]] void defaultEnd()
 {
     // At once, from any depth of nested event loops: no window gets a chance
@@ -113,6 +132,8 @@ Hooks defaultHooks()
 {
     Hooks d;
     d.msgBox = defaultMsgBox;
+    d.ask = defaultAsk;
+    d.saveFileName = defaultSaveFileName;
     d.end = defaultEnd;
     d.processEvents = defaultProcessEvents;
     d.secondsSinceMidnight = defaultSeconds;
@@ -137,6 +158,16 @@ void resetHooks()
 void MsgBox(const QString &text, int style, const QString &title)
 {
     hooks().msgBox(text, style, title);
+}
+
+bool Ask(const QString &text, const QString &title, const QString &yes, const QString &no)
+{
+    return hooks().ask(text, title, yes, no);
+}
+
+QString SaveFileName(const QString &title, const QString &proposed, const QString &filter)
+{
+    return hooks().saveFileName(title, proposed, filter);
 }
 
 void End()

@@ -1,6 +1,6 @@
 // The few services the drill takes from the outside world: a blocking message
-// box, ending the program, yielding to the event loop, the clock, the date and
-// a random source. Each goes through one hook so that tests can stand in for it.
+// box and question, a save dialog, ending the program, yielding to the event
+// loop, the clock, the date and a random source. Each goes through one hook so that tests can stand in for it.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,12 @@ enum MsgBoxStyle : int { vbOKOnly = 0, vbCritical = 16 };
 struct Hooks {
     // Shows a blocking message box (text, style, title).
     std::function<void(const QString &, int, const QString &)> msgBox;
+    // Asks a blocking question with two answers (text, title, yes, no); true
+    // when the first is chosen.
+    std::function<bool(const QString &, const QString &, const QString &, const QString &)> ask;
+    // A save dialog (title, the file it proposes with its folder, filter): the
+    // file chosen, or empty when the user cancels.
+    std::function<QString(const QString &, const QString &, const QString &)> saveFileName;
     // Ends the program at once. Must not return; a test hook throws instead.
     std::function<void()> end;
     // Handles pending events; waits at most maxWaitMs for one to arrive
@@ -33,6 +39,8 @@ Hooks &hooks();
 void resetHooks();
 
 void MsgBox(const QString &text, int style = vbOKOnly, const QString &title = QString());
+bool Ask(const QString &text, const QString &title, const QString &yes, const QString &no);
+QString SaveFileName(const QString &title, const QString &proposed, const QString &filter);
 [[noreturn]] void End();
 void DoEvents();
 // Yields to the event loop, blocking for up to maxWaitMs until an event comes.

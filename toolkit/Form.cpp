@@ -146,6 +146,7 @@ void Form::Line(double x1, double y1, double x2, double y2, qint64 color)
     l.width = DrawWidth;
     l.style = DrawStyle;
     updateArea(m_drawn.addLine(l));
+    postSync(); // the surface may have to grow
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -203,13 +204,29 @@ void Form::zoomOut()
         }
 }
 
+QRectF Form::contentExtent() const
+{
+    QRectF extent = m_drawn.bounds();
+    for (const Control *c : m_controls)
+        extent = extent.united(c->extent());
+    return extent;
+}
+
 void Form::fitSurface()
 {
     // Zoomed in, the surface holds what the window shows at 100 %, enlarged,
     // and scrolls over it; at 100 % and below it fills the window as it is.
+    // At any zoom it holds all there is to see, however small the window.
     QSize size(0, 0);
     if (m_zoom > 1)
         size = m_scroll->maximumViewportSize() * m_zoom;
+    const QRectF content = contentExtent();
+    m_fittedExtent = content;
+    if (!content.isNull()) {
+        const double s = pxPerMm();
+        size = size.expandedTo(QSize(static_cast<int>(std::ceil(content.right() * s)) + 1,
+                                     static_cast<int>(std::ceil(content.bottom() * s)) + 1));
+    }
     if (m_surface->minimumSize() != size)
         m_surface->setMinimumSize(size);
 }
@@ -252,6 +269,8 @@ void Form::syncWidgets()
         m_describedStale = false;
         setAccessibleDescription(drawnText());
     }
+    if (contentExtent() != m_fittedExtent)
+        fitSurface();
 }
 
 QString Form::drawnText() const

@@ -61,6 +61,9 @@ public:
     QString drawnText() const;
 
     QWidget *surface() const { return m_surface; }
+    // What the window shows, drawn output and controls, mm: the surface
+    // scrolls over all of it whenever the window is smaller.
+    QRectF contentExtent() const;
     // Pixels per millimetre on the screen, zoom included.
     double pxPerMm() const;
     double zoom() const { return m_zoom; }
@@ -123,6 +126,7 @@ private:
     bool m_describedStale = false;
     double m_geometry[4] = {0, 0, 0, 0};
     double m_zoom = 1.0;
+    QRectF m_fittedExtent; // the content the surface was last sized for, mm
 };
 
 } // namespace tk

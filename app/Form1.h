@@ -61,6 +61,7 @@ public:
     void txtK_KeyPress(int KeyAscii);
     void Ans_Check();
     void Status_Show();
+    void Status_Place();
     void Name_Show();
     void Sousa(const QString &key);
 

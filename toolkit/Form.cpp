@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -102,7 +104,34 @@ void Form::Move(double left, double top, double width, double height)
         wanted.moveTopLeft(wanted.topLeft() + avail.topLeft());
         wanted = wanted.intersected(avail);
     }
-    setGeometry(wanted);
+    m_frameWanted = wanted;
+    m_placing = true;
+    place();
+}
+
+void Form::place()
+{
+    // The place asked for is the window's frame, title bar included, as a
+    // window manager draws it: the frame must lie on the screen's work area,
+    // and the client area inside it. The frame's size is known only once
+    // the window manager has framed the window; until then the frame's
+    // corner goes where asked, and the size is set again when it is known.
+    const QMargins frame = windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
+    if (!frame.isNull()) {
+        m_placing = false;
+        setGeometry(m_frameWanted.marginsRemoved(frame));
+        return;
+    }
+    if (!m_placing)
+        return;
+    move(m_frameWanted.topLeft());
+    resize(m_frameWanted.size());
+}
+
+void Form::placeWhenFramed()
+{
+    if (m_placing && isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull())
+        place();
 }
 
 void Form::Show()
@@ -347,6 +376,22 @@ void Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     fitSurface();
+    placeWhenFramed();
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    placeWhenFramed();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // A window manager frames a new window a moment after it is shown; the
+    // frame's extents may come after the window's last move.
+    for (int ms : {100, 500, 1500})
+        QTimer::singleShot(ms, this, &Form::placeWhenFramed);
 }
 
 void Form::closeEvent(QCloseEvent *event)

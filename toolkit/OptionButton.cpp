@@ -62,11 +62,27 @@ OptionButton::OptionButton(Form &form, const QString &name, int index, Control *
     button->setAutoExclusive(false);
     setWidget(button);
     setForeColor(kWindowText); // its own colour, not the frame's
-    QObject::connect(button, &QRadioButton::clicked, button, [this] {
-        select();
-        if (Click)
-            Click(Index());
+    QObject::connect(button, &QRadioButton::clicked, button, [this] { clicked(); });
+    // A screen reader toggles the button rather than click it; that chooses
+    // as a click does. A click toggles too, and then clicks at once.
+    QObject::connect(button, &QRadioButton::toggled, button, [this] {
+        m_toggledAlone = true;
+        QMetaObject::invokeMethod(
+            this->button(),
+            [this] {
+                if (m_toggledAlone)
+                    clicked();
+            },
+            Qt::QueuedConnection);
     });
+}
+
+void OptionButton::clicked()
+{
+    m_toggledAlone = false;
+    select();
+    if (Click)
+        Click(Index());
 }
 
 QRadioButton *OptionButton::button() const
@@ -82,15 +98,19 @@ int OptionButton::Value() const
 void OptionButton::select()
 {
     for (Control *c : form().controls()) {
-        if (c != this && c->Name() == Name())
+        if (c != this && c->Name() == Name()) {
+            const QSignalBlocker quiet(static_cast<OptionButton *>(c)->button());
             static_cast<OptionButton *>(c)->button()->setChecked(false);
+        }
     }
+    const QSignalBlocker quiet(button());
     button()->setChecked(true);
 }
 
 void OptionButton::setValue(int value)
 {
     if (value == 0) {
+        const QSignalBlocker quiet(button());
         button()->setChecked(false);
         return;
     }

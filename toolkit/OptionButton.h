@@ -33,6 +33,10 @@ public:
 
 private:
     void select();
+    void clicked();
+    // A toggle with no click after it (assistive technology toggles the
+    // button) is yet to count as a click.
+    bool m_toggledAlone = false;
     qint64 m_foreColor = kWindowText;
     double m_fontSize = kDefaultFontPoints;
     bool m_bold = false;

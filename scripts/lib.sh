@@ -17,13 +17,14 @@ install_missing() {
 }
 
 # What building and running the drill needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-ipafont-gothic)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-ipafont-gothic libcups2-dev)
 # What its tests need besides: an X server, the accessibility bus, a print
 # system, the desktop's validators and the Debian packaging tools.
 TEST_PACKAGES=(xvfb xauth xdotool dbus-x11 at-spi2-core python3 python3-pyatspi poppler-utils
                cups cups-client printer-driver-cups-pdf procps
                clang libclang-rt-14-dev valgrind strace binutils libbenchmark-dev x11-utils
-               desktop-file-utils appstream dpkg-dev file)
+               desktop-file-utils appstream dpkg-dev file
+               qt6-wayland weston icewm)
 
 build() {
     cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

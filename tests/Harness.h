@@ -31,6 +31,8 @@ public:
     Harness &operator=(const Harness &) = delete;
 
     std::vector<Message> messages;
+    // Questions asked (such as the offer of a page that could not be printed); each is answered no.
+    std::vector<Message> questions;
     int ends = 0;
     int yields = 0;
     double clock = 36000; // seconds since midnight

@@ -56,6 +56,20 @@ void Form1::Ask_Next()
     Speech::Ask(*this);
 }
 
+// The counts of the assist mode, in the right-hand panel. The start-up puts
+// them there too, so that the counts a new sheet shows before the first Enter
+// do not pile up in the top-left corner.
+void Form1::Status_Place()
+{
+    tk::Label &r11 = *lblRem[11], &r12 = *lblRem[12];
+    r11.setFontSize(10);
+    r11.Move(225, 5);
+    r11.setForeColor(static_cast<qint64>(Color_No(3)));
+    r12.setFontSize(r11.FontSize());
+    r12.Move(r11.Left() - 5, r11.Top() + 5);
+    r12.setForeColor(static_cast<qint64>(Color_No(3)));
+}
+
 void Form1::Status_Show()
 {
     tk::Label &r1 = *lblRem[1], &r2 = *lblRem[2], &r3 = *lblRem[3], &r4 = *lblRem[4];
@@ -81,14 +95,8 @@ void Form1::Status_Show()
     r4.setForeColor(static_cast<qint64>(Color_No(9)));
     r4.setFontBold(false);
 
-    r11.setFontSize(10);
-    r11.Move(225, 5);
-    r11.setForeColor(static_cast<qint64>(Color_No(3)));
+    Status_Place();
     r11.setCaption(QStringLiteral("iM =") + tk::SignedBlank(drill.iM));
-
-    r12.setFontSize(r11.FontSize());
-    r12.Move(r11.Left() - 5, r11.Top() + 5);
-    r12.setForeColor(static_cast<qint64>(Color_No(3)));
     r12.setCaption(QStringLiteral("nCalc =") + tk::SignedBlank(drill.nCalc));
 
     for (tk::Label *l : {&r1, &r2, &r3, &r4, &r11, &r12})

@@ -100,6 +100,7 @@ public:
     void txtK_KeyPress(int KeyAscii);
     void Ans_Check(const QString &typed);
     void Status_Show();
+    void Status_Place();
     void Name_Show();
     void Sousa(const QString &key);
 

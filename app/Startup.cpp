@@ -76,6 +76,7 @@ void Form1::Start_Up()
         lblRem[i]->setBackStyle(0);
         lblRem[i]->setVisible(true);
     }
+    Status_Place();
 }
 
 void Form1::Level_Check()

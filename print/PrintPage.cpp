@@ -1,4 +1,5 @@
 #include "PrintPage.h"
+#include "PrintFailure.h"
 #include "draw/TextPlacement.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
@@ -50,8 +51,11 @@ void Print_Page(Surface &on, const PageHeader &header, const short &AssistMode)
     } else {
         setShown(form, "Line1", -1, false);
         setShown(form, "Line2", -1, false);
+        // The print system answers later; meanwhile the drill goes on.
         if (tk::PrintForm(*form))
-            tk::EndDoc();
+            tk::EndDoc([name = Pdf_File_Name(*form, tk::Now())](const tk::PrintResult &result, const QByteArray &pdf) {
+                Print_Failed(result, pdf, name);
+            });
     }
     setShown(form, "Line1", -1, true);
     setShown(form, "Line2", -1, true);

@@ -18,7 +18,8 @@ struct PageHeader {
 
 // Draws the header on the window, hides the guide, the assist mark and the
 // rules, prints the window and shows them again. In assist mode it waits 5
-// seconds instead of printing. Without a printer the page is simply not printed.
+// seconds instead of printing. A page that cannot be printed is offered as a
+// PDF file.
 // AssistMode is read again after the wait: the menu may switch it meanwhile.
 void Print_Page(Surface &on, const PageHeader &header, const short &AssistMode);
 

@@ -18,7 +18,7 @@ install_missing() {
 
 # What building and running the drill needs.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev qt6-qpa-plugins fonts-ipafont-gothic
-                qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite)
+                qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libcups2-dev)
 # What its tests need besides: an X server, the accessibility bus, a print
 # system, the desktop's validators, the Debian packaging tools and package
 # checker, man with groff and the locales' sources (for the manual pages and
@@ -30,7 +30,8 @@ TEST_PACKAGES=(xvfb xauth xdotool dbus-x11 at-spi2-core python3 python3-pyatspi 
                lintian man-db groff-base locales
                ibus ibus-mozc mozc-server mozc-data fcitx5 fcitx5-mozc fcitx5-frontend-qt6
                libglib2.0-bin dconf-gsettings-backend x11-xkb-utils util-linux
-               orca speech-dispatcher libao4 openbox)
+               orca speech-dispatcher libao4 openbox
+               qt6-wayland weston icewm)
 
 build() {
     cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -80,6 +80,7 @@ as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
 desktop-file-validate /usr/share/applications/org.example.kirimo.desktop
 "$ROOT/tests/install/check_manpages.sh" /usr/share/man "$(dpkg-deb --field "$deb" Version)"
 /usr/bin/python3 "$ROOT/tests/e2e/test_startup.py" /usr/bin/kirimo
+/usr/bin/python3 "$ROOT/tests/e2e/test_wayland.py" /usr/bin/kirimo
 as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y kirimo
 trap - EXIT
 dpkg-query -W -f='${Status}' kirimo 2>/dev/null | grep -q "install ok installed" && { echo "kirimo is still installed"; exit 1; }

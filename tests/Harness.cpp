@@ -6,6 +6,11 @@ Harness::Harness(unsigned seed) : random(seed)
     h.msgBox = [this](const QString &text, int style, const QString &title) {
         messages.push_back({text, style, title});
     };
+    h.ask = [this](const QString &text, const QString &title, const QString &, const QString &) {
+        questions.push_back({text, 0, title});
+        return false;
+    };
+    h.saveFileName = [](const QString &, const QString &, const QString &) { return QString(); };
     h.end = [this](int status) {
         ++ends;
         lastStatus = status;

@@ -30,6 +30,8 @@ public:
     Harness &operator=(const Harness &) = delete;
 
     std::vector<Message> messages;
+    // Questions asked (such as the offer of a page that could not be printed); each is answered no.
+    std::vector<Message> questions;
     int ends = 0;
     int lastStatus = -1; // exit status of the last end
     int yields = 0;

@@ -242,6 +242,34 @@ private slots:
         d.choose(2); // the next sheet clears the listing before writing its own
         QCOMPARE(int(d.form.drawn().texts().size()), 1 + 5 * 32);
     }
+
+    // The counts a new sheet shows in assist mode stand, before the first
+    // Enter, where the answers keep them: apart, and clear of the mark.
+    void assistCountsStartWhereTheyStay()
+    {
+        Drill d;
+        d.form.MnuForm1.action(0)->trigger();
+        d.choose(1);
+        d.form.syncWidgets();
+        const auto place = [&d](int i) {
+            const tk::Label &l = *d.form.lblRem[i];
+            return std::tuple(l.Left(), l.Top(), l.FontSize(), l.ForeColor(), l.widget()->geometry());
+        };
+        const auto before11 = place(11), before12 = place(12);
+        const QRect r11 = d.form.lblRem[11]->widget()->geometry(), r12 = d.form.lblRem[12]->widget()->geometry();
+        QVERIFY(!r11.isEmpty() && !r12.isEmpty());
+        QVERIFY(!r11.intersects(r12));
+        for (const QRect &r : {r11, r12})
+            QVERIFY(!r.intersects(d.form.lblZW.widget()->geometry()));
+        d.answerRight();
+        d.form.syncWidgets();
+        QCOMPARE(d.rem(11), QStringLiteral("iM = 2"));
+        QCOMPARE(place(11), before11);
+        // Its caption grew by a digit's width at most.
+        QCOMPARE(std::get<0>(place(12)), std::get<0>(before12));
+        QCOMPARE(std::get<1>(place(12)), std::get<1>(before12));
+        QCOMPARE(std::get<3>(place(12)), std::get<3>(before12));
+    }
 };
 
 QTEST_MAIN(TestSheet)

@@ -1,6 +1,9 @@
 // The main window as it opens, the level check and the operation guide.
 #include "Drill.h"
 #include "app/Application.h"
+#include "app/Form_Read_Me.h"
+
+#include <QAction>
 
 using namespace Mod_Pub_1;
 
@@ -124,6 +127,48 @@ private slots:
         QCOMPARE(d.form.lblZW.Caption(), QStringLiteral("●"));
         QCOMPARE(d.form.lblL_Moji.Left(), 250.0);
         QVERIFY(d.form.lblL_Moji.Visible());
+    }
+
+    // The measuring label is moved out of the sheet's way, but a wide screen
+    // shows that far: it must not show even a pixel there.
+    void measuringLabelNeverShows_data()
+    {
+        QTest::addColumn<bool>("readMe");
+        QTest::newRow("main window") << false;
+        QTest::newRow("explanation window") << true;
+    }
+    void measuringLabelNeverShows()
+    {
+        QFETCH(bool, readMe);
+        Drill d;
+        d.choose(1);
+        tk::Form *form = &d.form;
+        if (readMe) {
+            d.form.MnuForm1.action(6)->trigger();
+            form = d.form.ReadMeForm.data();
+        }
+        form->resize(2400, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->syncWidgets();
+        QCoreApplication::processEvents();
+        auto *measure = form->find<tk::Label>(QStringLiteral("lblL_Moji"));
+        QVERIFY(measure);
+        if (readMe) {
+            // Nothing measures with it, so the explanation's stays hidden.
+            QVERIFY(!measure->Visible());
+            d.form.ReadMeForm->mnu_Form_Read_Me.action(1)->trigger();
+            return;
+        }
+        QVERIFY(measure->Visible());
+        QVERIFY(measure->Left() * form->pxPerMm() < 2300); // within the window
+        QVERIFY(measure->widget()->visibleRegion().isEmpty());
+        // A label with a caption there would show.
+        measure->setCaption(QStringLiteral("8"));
+        form->syncWidgets();
+        QVERIFY(!measure->widget()->visibleRegion().isEmpty());
+        measure->setCaption(QString());
+        if (readMe)
+            d.form.ReadMeForm->mnu_Form_Read_Me.action(1)->trigger();
     }
 
     void levelCheckDrawsAChosenLevel()

@@ -5,6 +5,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
 
@@ -159,6 +161,71 @@ private slots:
         d.form.zoomReset();
         QCoreApplication::processEvents();
         QCOMPARE(d.form.surface()->size(), window);
+    }
+
+    void contentScrollsIntoView_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("scale 4 on a full-HD screen") << QSize(480, 270) << 1.0;
+        QTest::newRow("scale 4, zoomed out") << QSize(480, 270) << 0.5;
+        QTest::newRow("960x540") << QSize(960, 540) << 1.0;
+        QTest::newRow("960x540, zoomed in") << QSize(960, 540) << 3.0;
+        QTest::newRow("a large window, zoomed out") << QSize(1400, 1000) << 0.5;
+    }
+    // Whatever the window is too small for scrolls into view, at every zoom;
+    // what fits does not scroll.
+    void contentScrollsIntoView()
+    {
+        QFETCH(QSize, window);
+        QFETCH(double, zoom);
+        Drill d;
+        d.form.resize(window);
+        d.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+        d.choose(4);
+        d.finishSheet(9);
+        d.form.setZoom(zoom);
+        // The controls settle, then the scrolling area follows the surface.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        auto *area = qobject_cast<QScrollArea *>(d.form.centralWidget());
+        QVERIFY(area);
+        QWidget *surface = d.form.surface();
+        QWidget *viewport = area->viewport();
+        const auto placeIn = [](QWidget *w, QWidget *in) { return QRect(w->mapTo(in, QPoint(0, 0)), w->size()); };
+
+        // Every control that shows something lies on the surface.
+        bool overflows = false;
+        for (const tk::Control *c : d.form.controls()) {
+            if (!c->widget() || !c->needsRoom())
+                continue;
+            const QRect r = placeIn(c->widget(), surface);
+            QVERIFY2(surface->rect().contains(r), qPrintable(key(c)));
+            overflows = overflows || !QRect(QPoint(0, 0), viewport->size()).contains(r);
+        }
+        QCOMPARE(area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0, overflows);
+
+        // The last problem and the name box can be brought into view.
+        for (QWidget *w : {static_cast<QWidget *>(d.problem(64).widget()), d.form.txtName.widget()}) {
+            const QRect r = placeIn(w, surface);
+            area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+            QVERIFY(viewport->rect().contains(placeIn(w, viewport)));
+        }
+
+        // The plain wheel goes past the surface to the scrolling area.
+        QScrollBar *bar = area->verticalScrollBar();
+        bar->setValue(0);
+        const QPointF at(5, 5);
+        QWheelEvent overSurface(at, surface->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                                Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface, &overSurface);
+        QVERIFY(!overSurface.isAccepted());
+        QWheelEvent overViewport(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                 Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &overViewport);
+        QCOMPARE(bar->value() > 0, bar->maximum() > 0);
+        QCOMPARE(d.form.zoom(), zoom);
     }
 
     // What is printed is painted in millimetres: the window's zoom is not in it.

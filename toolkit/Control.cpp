@@ -81,6 +81,19 @@ void Control::setVisible(bool visible)
         m_widget->setVisible(visible);
     else
         m_form.surface()->update();
+    m_form.scheduleSync(this); // what the window shows changed
+}
+
+bool Control::needsRoom() const
+{
+    return m_visible && (!m_widget || m_widget->isVisibleTo(m_form.surface()));
+}
+
+QRectF Control::extent() const
+{
+    if (!needsRoom())
+        return QRectF();
+    return QRectF(originX() + m_left, originY() + m_top, Width(), Height());
 }
 
 void Control::applyGeometry()
@@ -123,7 +136,9 @@ void Control::placeWidget()
     // Round the far edges, not the size, so neighbours do not drift apart.
     const int w = static_cast<int>(std::ceil((m_left + m_width) * s)) - x;
     const int h = static_cast<int>(std::ceil((m_top + m_height) * s)) - y;
-    const QRect rect(x, y, std::max(w, 1), std::max(h, 1));
+    // A control of no size (an auto-sized label without a caption) gets no
+    // pixel either: not even a sliver of its background shows.
+    const QRect rect(x, y, m_width > 0 ? std::max(w, 1) : 0, m_height > 0 ? std::max(h, 1) : 0);
     if (m_widget->geometry() != rect)
         m_widget->setGeometry(rect);
 }

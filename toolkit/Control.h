@@ -54,6 +54,11 @@ public:
 
     bool Visible() const { return m_visible; }
     virtual void setVisible(bool visible);
+    // Whether the control shows something the window must make room for,
+    // scrolling to it when the window is smaller.
+    virtual bool needsRoom() const;
+    // The area the control needs on the form, mm; null when it needs none.
+    QRectF extent() const;
 
     // Places the widget after its geometry or the form's scale changed; the
     // widget moves when control returns to the event loop (see Form::syncWidgets).

@@ -14,6 +14,7 @@ void DisplayList::clear()
     m_texts.clear();
     m_lines.clear();
     m_order.clear();
+    m_bounds = QRectF();
 }
 
 QRectF DisplayList::addText(const DrawnText &text)
@@ -22,6 +23,7 @@ QRectF DisplayList::addText(const DrawnText &text)
     const QRectF bounds(text.x, text.y, textWidthMm(font, text.text), textHeightMm(font));
     m_texts.push_back(text);
     m_order.push_back({true, m_texts.size() - 1, bounds});
+    m_bounds = m_bounds.united(bounds);
     return bounds;
 }
 
@@ -33,6 +35,7 @@ QRectF DisplayList::addLine(const DrawnLine &line)
                               .adjusted(-pad, -pad, pad, pad);
     m_lines.push_back(line);
     m_order.push_back({false, m_lines.size() - 1, bounds});
+    m_bounds = m_bounds.united(bounds);
     return bounds;
 }
 

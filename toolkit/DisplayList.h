@@ -47,6 +47,8 @@ public:
     const std::vector<DrawnText> &texts() const { return m_texts; }
     const std::vector<DrawnLine> &lines() const { return m_lines; }
     bool isEmpty() const { return m_order.empty(); }
+    // What all items cover together, mm (null when nothing is drawn).
+    QRectF bounds() const { return m_bounds; }
 
     // Paints, in the order they were drawn, the items that reach into the
     // area given in device pixels (everything when it is null).
@@ -61,6 +63,7 @@ private:
     std::vector<DrawnText> m_texts;
     std::vector<DrawnLine> m_lines;
     std::vector<Entry> m_order;
+    QRectF m_bounds;
 };
 
 void paintText(QPainter &painter, const PaintScale &scale, const DrawnText &text);

@@ -1,6 +1,7 @@
 #include "Form.h"
 #include "Control.h"
 #include "LineControl.h"
+#include "Paper.h"
 #include "Units.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -25,7 +28,7 @@ public:
     explicit Surface(Form &form) : m_form(form)
     {
         setAutoFillBackground(true);
-        QPalette pal = palette();
+        QPalette pal = paperPalette();
         pal.setColor(QPalette::Window, Qt::white);
         setPalette(pal);
     }
@@ -68,6 +71,9 @@ Form::Form(const QString &name) : m_name(name), m_surface(new Surface(*this))
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_surface);
+    // The window is paper whatever the desktop's theme; only the menu bar
+    // follows the theme.
+    m_scroll->setPalette(paperPalette());
     setCentralWidget(m_scroll);
     // Leading blanks in menu captions space the entries; keep them.
     menuBar()->setNativeMenuBar(false);
@@ -98,7 +104,34 @@ void Form::Move(double left, double top, double width, double height)
         wanted.moveTopLeft(wanted.topLeft() + avail.topLeft());
         wanted = wanted.intersected(avail);
     }
-    setGeometry(wanted);
+    m_frameWanted = wanted;
+    m_placing = true;
+    place();
+}
+
+void Form::place()
+{
+    // The place asked for is the window's frame, title bar included, as a
+    // window manager draws it: the frame must lie on the screen's work area,
+    // and the client area inside it. The frame's size is known only once
+    // the window manager has framed the window; until then the frame's
+    // corner goes where asked, and the size is set again when it is known.
+    const QMargins frame = windowHandle() && isVisible() ? windowHandle()->frameMargins() : QMargins();
+    if (!frame.isNull()) {
+        m_placing = false;
+        setGeometry(m_frameWanted.marginsRemoved(frame));
+        return;
+    }
+    if (!m_placing)
+        return;
+    move(m_frameWanted.topLeft());
+    resize(m_frameWanted.size());
+}
+
+void Form::placeWhenFramed()
+{
+    if (m_placing && isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull())
+        place();
 }
 
 void Form::Show()
@@ -142,6 +175,7 @@ void Form::Line(double x1, double y1, double x2, double y2, qint64 color)
     l.width = DrawWidth;
     l.style = DrawStyle;
     updateArea(m_drawn.addLine(l));
+    postSync(); // the surface may have to grow
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -199,13 +233,29 @@ void Form::zoomOut()
         }
 }
 
+QRectF Form::contentExtent() const
+{
+    QRectF extent = m_drawn.bounds();
+    for (const Control *c : m_controls)
+        extent = extent.united(c->extent());
+    return extent;
+}
+
 void Form::fitSurface()
 {
     // Zoomed in, the surface holds what the window shows at 100 %, enlarged,
     // and scrolls over it; at 100 % and below it fills the window as it is.
+    // At any zoom it holds all there is to see, however small the window.
     QSize size(0, 0);
     if (m_zoom > 1)
         size = m_scroll->maximumViewportSize() * m_zoom;
+    const QRectF content = contentExtent();
+    m_fittedExtent = content;
+    if (!content.isNull()) {
+        const double s = pxPerMm();
+        size = size.expandedTo(QSize(static_cast<int>(std::ceil(content.right() * s)) + 1,
+                                     static_cast<int>(std::ceil(content.bottom() * s)) + 1));
+    }
     if (m_surface->minimumSize() != size)
         m_surface->setMinimumSize(size);
 }
@@ -248,6 +298,8 @@ void Form::syncWidgets()
         m_describedStale = false;
         setAccessibleDescription(drawnText());
     }
+    if (contentExtent() != m_fittedExtent)
+        fitSurface();
 }
 
 QString Form::drawnText() const
@@ -330,6 +382,22 @@ void Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     fitSurface();
+    placeWhenFramed();
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    placeWhenFramed();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // A window manager frames a new window a moment after it is shown; the
+    // frame's extents may come after the window's last move.
+    for (int ms : {100, 500, 1500})
+        QTimer::singleShot(ms, this, &Form::placeWhenFramed);
 }
 
 void Form::closeEvent(QCloseEvent *event)

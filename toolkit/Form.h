@@ -61,6 +61,9 @@ public:
     QString drawnText() const;
 
     QWidget *surface() const { return m_surface; }
+    // What the window shows, drawn output and controls, mm: the surface
+    // scrolls over all of it whenever the window is smaller.
+    QRectF contentExtent() const;
     // Pixels per millimetre on the screen, zoom included.
     double pxPerMm() const;
     double zoom() const { return m_zoom; }
@@ -107,6 +110,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     friend class Surface;
@@ -114,6 +119,9 @@ private:
     // Sizes the surface for the zoom: a zoomed window scrolls.
     void fitSurface();
     void postSync();
+    // Places the window's frame on the rectangle Move asked for, pixels.
+    void place();
+    void placeWhenFramed();
     // Repaints the part of the surface that an item drawn in this area covers.
     void updateArea(const QRectF &mm);
 
@@ -127,6 +135,9 @@ private:
     bool m_describedStale = false;
     double m_geometry[4] = {0, 0, 0, 0};
     double m_zoom = 1.0;
+    QRectF m_fittedExtent; // the content the surface was last sized for, mm
+    QRect m_frameWanted;   // where Move put the frame, pixels
+    bool m_placing = false; // until the frame's size is known
 };
 
 } // namespace tk

@@ -95,6 +95,11 @@ void Label::setAlignment(Alignment alignment)
     changed(kAlignment, false);
 }
 
+bool Label::needsRoom() const
+{
+    return Control::needsRoom() && (!m_caption.isEmpty() || (m_backStyle != 0 && !m_autoSize));
+}
+
 void Label::applyZoom()
 {
     changed(kFont, false);

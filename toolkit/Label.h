@@ -52,6 +52,7 @@ public:
     void paint(QPainter &painter, const PaintScale &scale, double dx, double dy) const override;
     void applyZoom() override;
     void syncWidget() override;
+    bool needsRoom() const override;
 
 protected:
     void measureContent() override;

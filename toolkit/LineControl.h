@@ -14,6 +14,8 @@ public:
 
     DrawnLine line() const { return m_line; }
     void paint(QPainter &painter, const PaintScale &scale, double dx, double dy) const override;
+    // A rule runs the window's designed length, not the content's.
+    bool needsRoom() const override { return false; }
 
 private:
     DrawnLine m_line;

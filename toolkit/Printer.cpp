@@ -2,9 +2,11 @@
 #include "Form.h"
 #include "Units.h"
 
+#include <QBuffer>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
+#include <QSaveFile>
 
 #include <memory>
 
@@ -12,8 +14,12 @@ namespace tk {
 
 namespace {
 
+// No QPrinter here: making one asks the print server for its default
+// printer, and waits as long as the server does.
 struct Document {
-    std::unique_ptr<QPrinter> printer;
+    QByteArray bytes;
+    std::unique_ptr<QBuffer> buffer;
+    std::unique_ptr<QPdfWriter> writer;
     std::unique_ptr<QPainter> painter;
 };
 
@@ -29,26 +35,26 @@ QString &printFile()
     return path;
 }
 
+const QString kDocName = QStringLiteral("Kirimo");
+
 bool begin()
 {
     Document &doc = document();
     if (doc.painter)
         return doc.painter->isActive();
-    if (printFile().isEmpty()) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            return false;
-        doc.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    } else {
-        doc.printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        doc.printer->setOutputFormat(QPrinter::PdfFormat);
-        doc.printer->setOutputFileName(printFile());
-    }
-    doc.printer->setDocName(QStringLiteral("Kirimo"));
+    doc.bytes.clear();
+    doc.buffer = std::make_unique<QBuffer>(&doc.bytes);
+    doc.buffer->open(QIODevice::WriteOnly);
+    // A4 with 10-point margins, at 1200 dots per inch: what Qt's own PDF
+    // printer uses.
+    doc.writer = std::make_unique<QPdfWriter>(doc.buffer.get());
+    doc.writer->setTitle(kDocName);
+    doc.writer->setCreator(kDocName);
     doc.painter = std::make_unique<QPainter>();
-    if (!doc.painter->begin(doc.printer.get())) {
+    if (!doc.painter->begin(doc.writer.get())) {
         doc.painter.reset();
-        doc.printer.reset();
+        doc.writer.reset();
+        doc.buffer.reset();
         return false;
     }
     return true;
@@ -63,13 +69,14 @@ bool PrintForm(const Form &form)
     if (!begin())
         return false;
     if (!fresh)
-        doc.printer->newPage();
+        doc.writer->newPage();
     QPainter &painter = *doc.painter;
     // Millimetres of the window are millimetres of paper.
-    const double pxPerMm = doc.printer->resolution() / 25.4;
+    const int dpi = doc.writer->resolution();
+    const double pxPerMm = dpi / 25.4;
     const PaintScale scale{pxPerMm, pxPerMm / basePxPerMm()};
     painter.save();
-    painter.setClipRect(QRectF(QPointF(0, 0), doc.printer->pageLayout().paintRectPixels(doc.printer->resolution()).size()));
+    painter.setClipRect(QRectF(QPointF(0, 0), doc.writer->pageLayout().paintRectPixels(dpi).size()));
     form.render(painter, scale);
     painter.restore();
     return true;
@@ -82,9 +89,9 @@ bool PrintPainted(const PagePainter &paint)
     if (!begin())
         return false;
     if (!fresh)
-        doc.printer->newPage();
-    const double pxPerMm = doc.printer->resolution() / 25.4;
-    const QSizeF pageMm = doc.printer->pageLayout().paintRect(QPageLayout::Millimeter).size();
+        doc.writer->newPage();
+    const double pxPerMm = doc.writer->resolution() / 25.4;
+    const QSizeF pageMm = doc.writer->pageLayout().paintRect(QPageLayout::Millimeter).size();
     doc.painter->save();
     doc.painter->setClipRect(QRectF(QPointF(0, 0), pageMm * pxPerMm));
     paint(*doc.painter, pxPerMm, pageMm);
@@ -92,18 +99,35 @@ bool PrintPainted(const PagePainter &paint)
     return true;
 }
 
-void EndDoc()
+void EndDoc(PrintDone done)
 {
     Document &doc = document();
-    if (doc.painter)
-        doc.painter->end();
+    if (!doc.painter)
+        return;
+    doc.painter->end();
     doc.painter.reset();
-    doc.printer.reset();
+    doc.writer.reset();
+    doc.buffer.reset();
+    const QByteArray pdf = std::exchange(doc.bytes, QByteArray());
+    if (!printFile().isEmpty()) {
+        WritePdf(pdf, printFile());
+        return;
+    }
+    SpoolPdf(pdf, kDocName, [pdf, done = std::move(done)](const PrintResult &result) {
+        if (done)
+            done(result, pdf);
+    });
 }
 
 void setPrintToFile(const QString &path)
 {
     printFile() = path;
+}
+
+bool WritePdf(const QByteArray &pdf, const QString &path)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
 }
 
 } // namespace tk

@@ -133,6 +133,14 @@ void TextBox::refreshColors()
     e->setPalette(pal);
 }
 
+bool TextBox::needsRoom() const
+{
+    // A borderless box in the sheet's white with nothing to read in it (a
+    // focus holder) cannot be told from the sheet.
+    const bool blank = Text().isEmpty() || m_foreColor == m_backColor;
+    return Control::needsRoom() && (m_border || m_backColor != 0xFFFFFF || !blank);
+}
+
 void TextBox::SetFocus()
 {
     lineEdit()->setFocus(Qt::OtherFocusReason);

@@ -71,6 +71,7 @@ public:
     QLineEdit *lineEdit() const;
     void paint(QPainter &painter, const PaintScale &scale, double dx, double dy) const override;
     void applyZoom() override;
+    bool needsRoom() const override;
 
 private:
     LineEdit *edit() const;

@@ -1,5 +1,6 @@
 #include "Units.h"
 #include "DisplayList.h"
+#include "Paper.h"
 #include "Platform.h"
 
 #include <QFontMetricsF>
@@ -106,8 +107,8 @@ double textAscentMm(const QFont &font)
 
 QColor toQColor(qint64 value)
 {
-    if (value == kWindowText)
-        return QGuiApplication::palette().color(QPalette::WindowText);
+    if (value == kWindowText) // as on a light desktop, whatever the theme
+        return paperPalette().color(QPalette::WindowText);
     // Negative values and the high byte carry no colour of their own.
     const qint64 v = (value < 0 ? -value : value) & 0xFFFFFF;
     return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),

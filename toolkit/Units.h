@@ -33,7 +33,7 @@ double textHeightMm(const QFont &font);
 double textAscentMm(const QFont &font);
 
 // A colour value (red + 256 * green + 65536 * blue, or a system colour such as
-// kWindowText) as a QColor.
+// kWindowText, which is that of a light desktop) as a QColor.
 QColor toQColor(qint64 value);
 
 } // namespace tk

@@ -43,13 +43,15 @@ def free_display():
 
 
 class Desktop:
-    def __init__(self, program, args=(), screen="1920x1080x24", wrapper=(), before_program=None, app_env=None):
+    def __init__(self, program, args=(), screen="1920x1080x24", wrapper=(), before_program=None, app_env=None,
+                 window_manager=None):
         self.program = os.path.abspath(program)
         self.args = list(args)
         self.screen = screen
         self.wrapper = list(wrapper)  # a command the program runs under, such as strace
         self._before_program = before_program  # run with the desktop once its buses are up
         self.app_env = dict(app_env or {})  # further environment of the program
+        self.window_manager = window_manager  # a command, such as ["icewm"]
         self.procs = []
         self.tmp = tempfile.mkdtemp(prefix="kirimo-e2e-")
 
@@ -75,6 +77,17 @@ class Desktop:
             self.env[name] = m.group(1)
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"] + self.ATSPI_ARGS)
+        if self.window_manager:
+            # A window manager whose connection the new server refuses gives
+            # up at once: start it again.
+            def window_manager_up():
+                if not self.procs[-1].args == self.window_manager or self.procs[-1].poll() is not None:
+                    self.procs.append(subprocess.Popen(self.window_manager, env=dict(self.env, HOME=self.home),
+                                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+                    time.sleep(0.3)
+                return "window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                                     capture_output=True, text=True).stdout
+            wait_for("the window manager", window_manager_up)
         time.sleep(0.5)
         self.before_program()
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")

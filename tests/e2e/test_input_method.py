@@ -34,6 +34,10 @@ def run_as_nobody(program, method):
         for name in ("desktop.py", "sheet.py", os.path.basename(__file__)):
             shutil.copy(os.path.join(here, name), top)
         shutil.copy(program, os.path.join(top, "kirimo"))
+        # The records module, which the program looks for beside itself.
+        module = os.path.join(os.path.dirname(os.path.abspath(program)), "libkirimo_records.so")
+        if os.path.exists(module):
+            shutil.copy(module, top)
         work = os.path.join(top, "work")
         os.mkdir(work, 0o700)
         os.chown(work, NOBODY, NOBODY)
@@ -74,6 +78,7 @@ def stop_session(top):
 
 # -- as nobody ---------------------------------------------------------------------
 def main(program, method):
+    import pyatspi
     import sheet
     from desktop import Desktop, Failure, wait_for
 
@@ -136,7 +141,13 @@ def main(program, method):
         d.node("label", "全問 正解")
 
     def name_box(d):
-        return d.node("text", "氏名")
+        """The name box: a fresh widget once the results are told to a screen
+        reader, so the one with the focus (or else the newest)."""
+        def find():
+            boxes = d.nodes("text", "氏名")
+            focused = [n for n in boxes if n.getState().contains(pyatspi.STATE_FOCUSED)]
+            return (focused or boxes[-1:] or [None])[0]
+        return wait_for("the name box", find)
 
     def name_becomes(d, name):
         try:

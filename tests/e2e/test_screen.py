@@ -60,7 +60,7 @@ def extents(node):
 
 def check_scale(program):
     with Desktop(program, app_env={"QT_SCALE_FACTOR": "4"}) as d:
-        level = d.node("check box", "レベル 4")
+        level = d.node("radio button", "レベル 4")
         level.queryAction().doAction(0)
         wait_for("a level-4 sheet", lambda: len([t for t, _, _ in d.labels() if t.endswith(" ＝")]) == 65)
         window = extents(d.nodes("frame")[0])

@@ -71,7 +71,7 @@ def main(program):
                                                  QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1"))
         procs.append(app_proc)
         app = wait_for("the program on the accessibility bus", lambda: find_app(app_proc.pid))
-        level = wait_for("the level-4 button", lambda: [n for n in nodes(app, "check box", [])
+        level = wait_for("the level-4 button", lambda: [n for n in nodes(app, "radio button", [])
                                                          if n.name == "レベル 4"][0])
         level.queryAction().doAction(0)
         wait_for("a level-4 sheet",
@@ -83,7 +83,7 @@ def main(program):
             said = f.read()
         if said:
             raise Failure("the program wrote to its error output under Wayland:\n" + said)
-        if not frame.name.endswith("Q.Zentor"):
+        if frame.name != "脳のKirimo":
             raise Failure("the window is %r" % frame.name)
         end = [n for n in nodes(app, "menu item", []) if n.name == "        終了"][0]
         try:

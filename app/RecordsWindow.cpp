@@ -1,5 +1,6 @@
 #include "RecordsWindow.h"
 #include "RecordsTable.h"
+#include "print/PrintFailure.h"
 #include "records/RecordStore.h"
 #include "toolkit/DisplayList.h"
 #include "toolkit/Platform.h"
@@ -412,8 +413,12 @@ void RecordsWindow::print()
         });
         first = false;
     } while (printed && row < m_shown.size());
+    // A page the print system cannot take is offered as a PDF, as the drill's is.
     if (printed)
-        tk::EndDoc();
+        tk::EndDoc([name = QStringLiteral("Kirimo_records_") + tk::Now().left(10).replace(QLatin1Char('/'), QLatin1Char('-')) +
+                           QStringLiteral(".pdf")](const tk::PrintResult &result, const QByteArray &pdf) {
+            Mod_Pub_1::Print_Failed(result, pdf, name);
+        });
 }
 
 void RecordsWindow::paintPage(QPainter &painter, double pxPerMm, const QSizeF &pageMm, int firstRow, int &nextRow,

@@ -329,6 +329,30 @@ private slots:
 
     // The window printed at true size: the chart, the summary and every row
     // of the table, on as many pages as the rows need.
+    // Without a print server the records are explained and offered as a PDF,
+    // as a sheet of the drill is.
+    void printFailureOffersPdf()
+    {
+        RecordsFolder folder;
+        Harness h;
+        fill(folder.store(), {make(QStringLiteral("ゆい"), 2, at(1, 8, 0), 2.5, 80, 3, 1.5)});
+        RecordsWindow window(folder.store());
+        qputenv("CUPS_SERVER", (folder.dir.path() + QStringLiteral("/no-server.sock")).toLocal8Bit());
+        QStringList proposed;
+        const QString kept = folder.dir.path() + QStringLiteral("/kept.pdf");
+        tk::hooks().ask = [](const QString &, const QString &, const QString &, const QString &) { return true; };
+        tk::hooks().saveFileName = [&](const QString &, const QString &path, const QString &) {
+            proposed << path;
+            return kept;
+        };
+        window.print();
+        QTRY_COMPARE_WITH_TIMEOUT(proposed.size(), 1, 10000);
+        qunsetenv("CUPS_SERVER");
+        QVERIFY2(proposed[0].endsWith(QStringLiteral(".pdf")) && proposed[0].contains(QStringLiteral("records")),
+                 qPrintable(proposed[0]));
+        QVERIFY(pdfText(kept).contains(QStringLiteral("ゆい")));
+    }
+
     void print()
     {
         RecordsFolder folder;

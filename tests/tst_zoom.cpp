@@ -228,6 +228,35 @@ private slots:
         QCOMPARE(d.form.zoom(), zoom);
     }
 
+    // A smaller sheet after a larger one: the surface shrinks to it, and
+    // still holds all of it.
+    void surfaceFollowsTheContentBack()
+    {
+        Drill d;
+        d.form.resize(480, 270);
+        d.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.form));
+        const auto settle = [] {
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        };
+        const auto lowest = [&d] {
+            int bottom = 0;
+            for (const tk::Control *c : d.form.controls())
+                if (c->widget() && c->needsRoom())
+                    bottom = std::max(bottom, c->widget()->mapTo(d.form.surface(), QPoint(0, c->widget()->height())).y());
+            return bottom;
+        };
+        d.choose(4);
+        settle();
+        const int large = d.form.surface()->height();
+        QVERIFY(large >= lowest());
+        d.choose(1);
+        settle();
+        QVERIFY(d.form.surface()->height() < large);
+        QVERIFY(d.form.surface()->height() >= lowest());
+    }
+
     // What is printed is painted in millimetres: the window's zoom is not in it.
     void printedPageKeepsItsSize()
     {

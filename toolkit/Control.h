@@ -59,6 +59,9 @@ public:
     virtual bool needsRoom() const;
     // The area the control needs on the form, mm; null when it needs none.
     QRectF extent() const;
+    // The extent the form last took into account.
+    const QRectF &roomTaken() const { return m_roomTaken; }
+    void setRoomTaken(const QRectF &extent) { m_roomTaken = extent; }
 
     // Places the widget after its geometry or the form's scale changed; the
     // widget moves when control returns to the event loop (see Form::syncWidgets).
@@ -101,6 +104,7 @@ private:
     QPointer<QWidget> m_widget;
     bool m_syncScheduled = false;
     bool m_sizeStale = false;
+    QRectF m_roomTaken;
 
     void settleSize() const;
 };

@@ -233,29 +233,52 @@ void Form::zoomOut()
         }
 }
 
-QRectF Form::contentExtent() const
+QPointF Form::roomNeeded()
 {
-    QRectF extent = m_drawn.bounds();
-    for (const Control *c : m_controls)
-        extent = extent.united(c->extent());
-    return extent;
+    // Kept up to date from the controls that change (see noteRoom); all of
+    // them are gone through again only when one that held an edge moved in.
+    if (m_roomStale) {
+        m_roomStale = false;
+        m_controlsRoom = QPointF(0, 0);
+        for (Control *c : m_controls) {
+            const QRectF e = c->extent();
+            c->setRoomTaken(e);
+            if (!e.isNull())
+                m_controlsRoom = QPointF(std::max(m_controlsRoom.x(), e.right()), std::max(m_controlsRoom.y(), e.bottom()));
+        }
+    }
+    const QRectF drawn = m_drawn.bounds();
+    if (drawn.isNull())
+        return m_controlsRoom;
+    return QPointF(std::max(m_controlsRoom.x(), drawn.right()), std::max(m_controlsRoom.y(), drawn.bottom()));
+}
+
+void Form::noteRoom(Control *c)
+{
+    const QRectF now = c->extent();
+    const QRectF was = c->roomTaken();
+    if (now == was)
+        return;
+    c->setRoomTaken(now);
+    if (!was.isNull() && (was.right() >= m_controlsRoom.x() || was.bottom() >= m_controlsRoom.y()))
+        m_roomStale = true; // it may have held the edge it left
+    else if (!now.isNull())
+        m_controlsRoom = QPointF(std::max(m_controlsRoom.x(), now.right()), std::max(m_controlsRoom.y(), now.bottom()));
 }
 
 void Form::fitSurface()
 {
     // Zoomed in, the surface holds what the window shows at 100 %, enlarged,
     // and scrolls over it; at 100 % and below it fills the window as it is.
-    // At any zoom it holds all there is to see, however small the window.
+    // At any zoom it holds all there is to see, drawn output and controls,
+    // however small the window.
     QSize size(0, 0);
     if (m_zoom > 1)
         size = m_scroll->maximumViewportSize() * m_zoom;
-    const QRectF content = contentExtent();
-    m_fittedExtent = content;
-    if (!content.isNull()) {
-        const double s = pxPerMm();
-        size = size.expandedTo(QSize(static_cast<int>(std::ceil(content.right() * s)) + 1,
-                                     static_cast<int>(std::ceil(content.bottom() * s)) + 1));
-    }
+    const QPointF room = roomNeeded();
+    m_fittedRoom = room;
+    const double s = pxPerMm();
+    size = size.expandedTo(QSize(static_cast<int>(std::ceil(room.x() * s)) + 1, static_cast<int>(std::ceil(room.y() * s)) + 1));
     if (m_surface->minimumSize() != size)
         m_surface->setMinimumSize(size);
 }
@@ -293,12 +316,13 @@ void Form::syncWidgets()
     for (Control *c : pending) {
         c->setSyncScheduled(false);
         c->syncWidget();
+        noteRoom(c);
     }
     if (m_describedStale) {
         m_describedStale = false;
         setAccessibleDescription(drawnText());
     }
-    if (contentExtent() != m_fittedExtent)
+    if (roomNeeded() != m_fittedRoom)
         fitSurface();
 }
 
@@ -336,10 +360,12 @@ void Form::settleInput()
 void Form::addControl(Control *control)
 {
     m_controls.push_back(control);
+    m_roomStale = true;
 }
 
 void Form::removeControl(Control *control)
 {
+    m_roomStale = true;
     m_controls.erase(std::remove(m_controls.begin(), m_controls.end(), control), m_controls.end());
 }
 

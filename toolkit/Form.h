@@ -61,9 +61,6 @@ public:
     QString drawnText() const;
 
     QWidget *surface() const { return m_surface; }
-    // What the window shows, drawn output and controls, mm: the surface
-    // scrolls over all of it whenever the window is smaller.
-    QRectF contentExtent() const;
     // Pixels per millimetre on the screen, zoom included.
     double pxPerMm() const;
     double zoom() const { return m_zoom; }
@@ -118,6 +115,10 @@ private:
     void paintSurface(QPainter &painter, const QRect &area) const;
     // Sizes the surface for the zoom: a zoomed window scrolls.
     void fitSurface();
+    // How far right and down the content reaches, mm.
+    QPointF roomNeeded();
+    // Takes in a control whose place, size or look changed.
+    void noteRoom(Control *control);
     void postSync();
     // Places the window's frame on the rectangle Move asked for, pixels.
     void place();
@@ -135,7 +136,12 @@ private:
     bool m_describedStale = false;
     double m_geometry[4] = {0, 0, 0, 0};
     double m_zoom = 1.0;
-    QRectF m_fittedExtent; // the content the surface was last sized for, mm
+    // How far right and down the content reaches, mm: of the controls, as
+    // they last told (stale: go through all of them again), and what the
+    // surface was last sized for.
+    QPointF m_controlsRoom;
+    bool m_roomStale = true;
+    QPointF m_fittedRoom;
     QRect m_frameWanted;   // where Move put the frame, pixels
     bool m_placing = false; // until the frame's size is known
 };

@@ -116,6 +116,7 @@ void TextBox::setBorder(bool border)
 {
     m_border = border;
     lineEdit()->setFrame(border);
+    form().scheduleSync(this);
 }
 
 void TextBox::setCentered(bool centered)
@@ -131,6 +132,7 @@ void TextBox::refreshColors()
     pal.setColor(QPalette::Text, toQColor(m_foreColor));
     pal.setColor(QPalette::Base, toQColor(m_backColor));
     e->setPalette(pal);
+    form().scheduleSync(this); // a box in the sheet's colours takes no room
 }
 
 bool TextBox::needsRoom() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering: every Enter in the answer box records the answer to the problem
 // now asked and asks the next one. The first Enter starts the calculation
 // clock and the last one stops it.

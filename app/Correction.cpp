@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After the last answer: counting the wrong ones, the correction round that
 // asks each until it is right, and the results.
 #include "Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: level frame, the sheet drawn on its surface, the answer
 // box, the message labels, the guide and the menu. It holds the drill's model
 // (drill) and shows what the model says; its routines ask, then show:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation window, opened over the main window from its menu, with a
 // menu of its own to go back, print or end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide across the top of the window: what to do next.
 #include "Form1.h"
 #include "Speech.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu bar: assist switch, Sample, print, end, Read Me.
 #include "Form1.h"
 

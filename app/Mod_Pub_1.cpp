@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Mod_Pub_1.h"
 
 #ifndef KIRIMO_CONTACT_EMAIL

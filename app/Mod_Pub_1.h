@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the drill's windows share: the flag values and the contact address.
 // Everything else is owned by the window it belongs to (Form1) or by the
 // drill's model (marking/DrillModel.h).

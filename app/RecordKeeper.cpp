@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordKeeper.h"
 #include "Form1.h"
 #include "RecordsApi.h"

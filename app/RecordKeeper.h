@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a record of every sheet the drill finishes: when the results appear
 // it writes the sheet, and while the name box shows, what is typed there
 // becomes the name of that sheet. Sheets of the assist mode are not kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records as the drill reaches them. The store (Qt SQL) and the records
 // window (Qt Charts) live in a module of their own, loaded the first time a
 // record is saved or the window opens, so that the drill starts without them.

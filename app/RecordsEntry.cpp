@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry point of the records module, which the drill finds by name.
 #include "RecordsService.h"
 

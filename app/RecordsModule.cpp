@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and loading the records module: beside the program in the build
 // tree, or in the library folder it is installed to.
 #include "RecordsApi.h"

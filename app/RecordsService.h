@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the records module offers the drill: the store of the records file
 // and the records window on it.
 #pragma once

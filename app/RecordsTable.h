@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records as rows of text: the same cells in the records window's table,
 // on its printed page and in the CSV file it exports.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records window: for a name and a level chosen above, a chart of the
 // time per problem and the score by date, the table of those records beneath,
 // and a short explanation of where the records are kept. Its menu prints the

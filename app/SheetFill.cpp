@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a new sheet: the problems' captions, the first question and, in
 // assist mode, a listing of the sheet in the order it was drawn.
 #include "Form1.h"

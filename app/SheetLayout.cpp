@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a level and laying out a new sheet: the grid, the problem labels,
 // the prompt label and the name box. The problems come from the drill's model.
 #include "Form1.h"

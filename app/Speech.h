@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window tells a screen reader, and when.
 //
 // The screen reader in use speaks a widget's name and description when the

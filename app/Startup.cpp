@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the main window: shared values, layout of the guide and the label
 // arrays, and the first level check.
 #include "Form1.h"

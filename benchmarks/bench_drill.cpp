@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the drill costs at its busiest moments, each beside a floor: the least
 // Qt work that makes the same change on the screen, measured in the same run.
 #include "app/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeping the records costs: saving a finished sheet (and a name typed
 // afterwards), and opening the records window on a year of daily sheets, each
 // beside a floor, the least work that does the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program needs to show what the drill's window opens
 // with: a menu bar, a label in the window font, and a line edit. The start-up
 // benchmark measures the drill against it.

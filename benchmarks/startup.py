@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and peak memory of the drill against a bare Qt window, and the
 processor time the drill uses while it waits.
 

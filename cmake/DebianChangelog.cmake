@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns the release notes (NEWS) into a Debian changelog and compresses it
 # as Debian wants it: gzip -9, without the name and time stamp in the header.
 #

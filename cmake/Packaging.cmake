@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages, the release notes as a Debian changelog, the copyright
 # file, and the Debian package that `cpack -G DEB` makes in the build folder.
 # Included from the top CMakeLists.txt after the install rules of the program.

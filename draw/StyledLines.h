@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Straight lines in a palette colour, or in a colour, thickness and dash style
 // packed into the five decimals of a style code:
 //   d1 d2 d3  red, green, blue levels 0..9 (component 255 * level / 9)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window drawn on, with the pen state that belongs to it: the text cursor
 // of Print_Msg and the colour of the last styled line. Each window owns one,
 // so drawing on one window never moves another's cursor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text on a window's surface, in millimetres.
 //
 // Colour code (instead of a colour): negative means bold; the integer part n

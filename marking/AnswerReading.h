@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a typed answer as a number. Blanks are skipped wherever they stand;
 // reading stops at the first character that cannot continue a number; a text
 // with no numeric start reads 0. Full-width digits, signs and point, as an

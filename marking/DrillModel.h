@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill on one sheet, with no window: what is asked, what was answered,
 // the clocks and the results. The windows ask it and show what it says.
 //

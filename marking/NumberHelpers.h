@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounding half away from zero, and the larger of two values.
 #pragma once
 

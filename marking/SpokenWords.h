@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words a screen reader is given for what the sheet shows: a problem as
 // a child says it, a cell with what its colour and underline mean, and lines
 // run together into one utterance.

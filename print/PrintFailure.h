@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a page cannot be printed: the user is told why, in plain words, and
 // may keep the page as a PDF file instead.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation the second window shows: what the drill does, how to keep
 // the results, and whom to tell about a fault.
 #pragma once

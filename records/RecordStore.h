@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of finished sheets, kept in one SQLite file in the user's data
 // folder (QStandardPaths::AppDataLocation, so ~/.local/share/kirimo/records.sqlite).
 //

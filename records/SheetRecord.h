@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One finished sheet as the records keep it, and what the store says back.
 // Plain values: the drill fills one in, the store writes it, the records
 // window reads it back.

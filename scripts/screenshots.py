@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the README's pictures from the real program under Xvfb: a level-4
 sheet being answered, a finished level-1 sheet, and its printed page.
 Needs ImageMagick (import) besides what the tests need.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the drill and runs all its tests:
 #  1. the plain build: unit and window tests on Qt's offscreen platform, the
 #     end-to-end tests of the real program on a private X server (printing to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each level asks of each operation: the arguments of its candidate
 // call, after Typ and nRnd.
 //   Rnd_13(Typ, nRnd, Xmin, Xmax, Ymin, Ymax, kmax)   additions, multiplications

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One sheet of problems: the problem table M_, its text twin MS_, the level
 // and the sheet's size. Problems are numbered from 1, row by row across the
 // four columns (+, -, x, /), so problem p has operation ((p - 1) mod 4) + 1.

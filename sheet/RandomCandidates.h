@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sets of different problems. Each routine lists every problem its
 // bounds allow, in a fixed order, then takes nRnd different rows of that list
 // in random order. Subtractions and divisions are built backwards from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, loaded as at program start, with the outside world stood
 // in for by a Harness; and the moves a child makes on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the outside world while a test runs: message boxes are
 // recorded, ending the program throws Ended, the clock and the date are set
 // by the test, and the random source is a seeded generator.

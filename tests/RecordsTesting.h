@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the records tests share: a private data folder (XDG_DATA_HOME) for
 // each test, the records service built into the test instead of loaded as a
 // module, and small mounts for a read-only folder and a full disk.

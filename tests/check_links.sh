@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The drill's model links Qt Core and no other part of Qt: its test program
 # needs libQt6Core and libQt6Test, and never the GUI or widget libraries.
 #     check_links.sh <program>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole drill with corrections, a print into a PDF file and a visit to
 // the explanation window, as plain as a program can run it: for memcheck.
 //     drill_once <file.pdf>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built program is hardened the way Debian hardens its packages:
 position-independent, with stack protection, fortified library calls, full
 RELRO and a stack that is not executable. Read off the binary with readelf."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a program under valgrind's memcheck and fails on any memory error, or
 on a block definitely lost that was allocated from the drill's own code.
 Leaks of the libraries below it (Qt, fontconfig) are counted, not failed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes records into the file given, one after another, as fast as it can,
 // until it is killed: each record in a store step of its own, followed by a
 // change of its name. After each committed step it says so on its output,

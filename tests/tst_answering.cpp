@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering, marking, the correction round and the results.
 #include "Drill.h"
 #include "app/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text placement and styled lines, on a small window with a measuring label.
 #include "Harness.h"
 #include "app/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Japanese input methods and the text boxes: the answer box keeps them out,
 // the name box composes, and text composed for one sheet never lands on
 // another. Input-method events are sent to the boxes as an input method

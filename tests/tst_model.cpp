@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's model alone, without a window: sheets, whole drills played
 // answer by answer, the results, and answers read the same in every locale.
 #include "Harness.h"

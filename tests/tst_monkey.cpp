@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child at the keyboard: many random events against the main window, with
 // the drill's rules checked after every one. A failure names the seed and the
 // event, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Palette, rounding, and the decimal digits that style codes are read from.
 #include "Harness.h"
 #include "draw/Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's windows are paper whatever the desktop's theme: under a dark
 // palette every control and every drawn text resolves to the colours it has
 // under a light one, the window looks the same pixel for pixel, and so does

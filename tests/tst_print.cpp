@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the window: the header, what is hidden while printing, and the
 // page itself, read back from a PDF file with poppler's pdftotext.
 #include "Drill.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page that cannot be printed: what the user is told, the PDF offered in
 // its place (through the stood-in question and save dialog), and the print
 // server that is absent or never answers, which costs a message rather than

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random candidate routines: listing, checks and picking.
 #include "Harness.h"
 #include "sheet/LevelTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation window: its text, its menu, and coming back to the drill.
 #include "Drill.h"
 #include "app/Application.h"

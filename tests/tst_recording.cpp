@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the drill records of its finished sheets, through the real main
 // window: the values, the name typed into the name box, the sheets that leave
 // nothing, and what happens when the records file cannot be used.

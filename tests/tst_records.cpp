@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records file's schema and its versions, and the records window: the
 // chart against the records, the table as a screen reader reads it, the CSV
 // file, deleting one child's records, printing and the zoom.

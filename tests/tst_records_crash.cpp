@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed at any moment loses no committed record: a child process
 // writing records is killed with SIGKILL at random moments, a few hundred
 // times, on the same file. After each kill the file opens, passes SQLite's

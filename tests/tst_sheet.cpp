@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a level: the grid, the labels' places, and a fresh sheet of
 // problems each time.
 #include "Drill.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds and is told: the words of a problem, the names
 // of the window, the focus holder and the cells, the level buttons as one
 // radio group, and the focus events that carry each problem asked.

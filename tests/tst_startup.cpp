@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens, the level check and the operation guide.
 #include "Drill.h"
 #include "app/Application.h"

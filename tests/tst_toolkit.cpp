@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layer that stands in for the form toolkit.
 #include "Drill.h"
 #include "app/Form_Read_Me.h"

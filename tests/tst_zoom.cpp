@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zooming the window: the drill is the same at every zoom, only its pixels grow.
 #include "Drill.h"
 #include "app/Application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control of a form, placed in millimetres. Left, Top and Width read back
 // exactly what was set or measured; only the widget behind the control is
 // rounded to whole pixels.

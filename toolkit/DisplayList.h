@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window has drawn on its surface: texts and lines in millimetres, kept
 // so that the window repaints them when uncovered and printing replays them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of the form toolkit: a surface whose drawing unit is the
 // millimetre, a display list of what was drawn on it, controls placed in
 // millimetres, and a menu bar. Window geometry is in twips.

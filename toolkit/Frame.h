@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame with a caption; its option buttons sit inside it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label. With AutoSize on it takes the width and height of its caption in
 // its font, and Width reads back that measured width in millimetres.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line control: a straight line drawn on the form above its drawn output.
 #pragma once
 

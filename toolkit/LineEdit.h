@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line edit behind a text box. It hands key presses to the box, can keep
 // the input method out of the box, and knows the text an input method is
 // composing in it, so that the box can settle that text before it is cleared,

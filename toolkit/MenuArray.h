@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A menu array: entries side by side on the form's menu bar, without
 // submenus. A click runs Click with the entry's index.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blocking dialogs of a windowed program: message box, question, save dialog.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An option button of a control array. Value is -1 when selected, 0 when not;
 // selecting a button by code raises its Click as a user's click would.
 //

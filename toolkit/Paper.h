@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the drill's windows: paper, whatever the desktop's theme.
 // The sheet is white and its texts are printed in the colours a light desktop
 // gives them, so a dark theme must not turn the system's text colour white

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few services the drill takes from the outside world: a blocking message
 // box, ending the program, yielding to the event loop, the clock, the date and
 // a random source, and the dialogs that ask the user a question or where to

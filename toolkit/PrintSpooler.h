@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands a finished PDF document to the print system's default printer
 // without ever making the window wait: the print server is asked on a thread
 // of its own, and a server that does not answer within a few seconds counts

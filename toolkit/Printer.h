@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer of the form toolkit. PrintForm puts a window on a page of the
 // print document at true size, its top-left corner on the top-left corner of
 // the page's printable area; EndDoc sends the document.

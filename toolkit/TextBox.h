@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line text box. Its key-press event passes the key code; Enter, on the
 // main keyboard or the keypad, is code 13.
 #pragma once

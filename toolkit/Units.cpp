@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Units.h"
 #include "DisplayList.h"
 #include "Paper.h"

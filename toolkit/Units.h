@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Units of the form toolkit. Everything the drill places or draws is in
 // millimetres; window geometry and design positions are in twips.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holding the program for a number of seconds while the windows stay usable.
 #pragma once
 

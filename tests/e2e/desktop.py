@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server with an accessibility bus, and the real program on it.
 
 The program is driven as a person would drive it (xdotool moves the mouse and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop with the Orca screen reader, whose speech lands in a file.
 
 Orca talks to a speech-dispatcher of its own on a private socket, whose one

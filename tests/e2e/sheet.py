@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the sheet off the screen and answering it, as a child would."""
 import re
 

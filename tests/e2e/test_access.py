@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds in the real program over AT-SPI: the names of
 the answer box, the name box and the level buttons, and the texts drawn on the
 windows (the assist listing, the print header, the explanation), which reach

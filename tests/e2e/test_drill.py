@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole level-1 drill on the real program, with real mouse and keys: one
 answer wrong, one typed in full-width digits, the wrong one corrected, and
 the score read back as a screen reader reads it."""

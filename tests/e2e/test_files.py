@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program writes no files but its records: a whole drill and a print,
 traced with strace, create or write nothing in the home folder or the working
 folder besides the records file in the user's data folder, its write-ahead log

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A child with the Japanese input method left on, on the real program.
 
 IBus with Mozc (and Fcitx 5 with Mozc) compose for the program on a private X

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A level-1 drill with the keyboard alone while the Orca screen reader runs,
 and what Orca said at each step: the window and the guide at start, the level
 buttons as radio buttons, every problem as it is asked (and nothing about

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Printing from the real program's menu through the print system (CUPS with
 a PDF queue as the default printer), and a visit to the explanation window.
 

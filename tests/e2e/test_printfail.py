@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Printing when the page cannot be printed, through the real print system:
 a printer that does not exist, a printer that refuses jobs, a print server
 socket where nothing listens, and one that takes the connection and never

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Two drills finished in the real program are kept: `kirimo --records` shows
 them, read over the accessibility bus as a screen reader reads them (the
 table's cells, the chart's summary), and prints them through the print system."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window on real screens: under a window manager that frames it, the
 whole frame, title bar included, lies on the screen's work area; and at a
 scale of 4 on a full-HD screen the level-4 sheet, which the window is too

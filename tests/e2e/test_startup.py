@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program opens its window on an X server: exact title, the guide
 for choosing a level, and nothing written to its error output."""
 import sys

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on a Wayland-only desktop: weston's headless backend, no
 X server at all. It starts with nothing on its error output, and a level
 chosen over the accessibility bus (as a screen reader chooses it; a headless

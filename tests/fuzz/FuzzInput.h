@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a fuzzer's bytes as the arguments of a routine, and a stand-in for
 // the outside world that never blocks and never ends the process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the text typed into the answer box.
 #include "FuzzInput.h"
 #include "marking/AnswerReading.h"

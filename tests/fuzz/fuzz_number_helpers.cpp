@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fract, Digit_At and Line_Style on any single-precision value.
 #include "FuzzInput.h"
 #include "draw/StyledLines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print_Msg with any text and any text cursor.
 #include "FuzzInput.h"
 #include "draw/TextPlacement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rnd_13, Rnd_24 and Rnd_0 with any arguments inside their contracts.
 #include "FuzzInput.h"
 #include "sheet/RandomCandidates.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian changelog made from release notes: every entry read back by
 # dpkg-parsechangelog with its version, its items and its date (the weekday
 # checked against date(1), over month ends, leap days and January, where

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what lands there: the
 # program, the desktop entry, the icon and the AppStream metadata, the last
 # two files passed by desktop-file-validate and appstreamcli; the manual

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the installed manual pages as a reader's `man -l` does, and fails
 # on any message from groff or man: the English page under LANG=C (where
 # Japanese cannot be shown) and under LANG=ja_JP.UTF-8, the Japanese page

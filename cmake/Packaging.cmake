@@ -72,9 +72,11 @@ install(FILES packaging/copyright ${kirimo_docs_dir}/changelog.gz DESTINATION ${
 # in .comment, which strip keeps and Debian's own packages leave out.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kirimo\"
-            COMMAND_ERROR_IS_FATAL ANY)
+        foreach(file ${CMAKE_INSTALL_BINDIR}/kirimo ${KIRIMO_MODULE_INSTALL_DIR}/libkirimo_records.so)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
     endif()")
 
 # The Debian package. Its dependencies are the libraries the program links,

@@ -69,7 +69,7 @@ private slots:
         Kirimo_Setup();
         connect(qApp, &QApplication::focusChanged, this, recordFocus);
         // As when a screen reader listens; the offscreen platform has none.
-        tk::TextBox::screenReaderListening = [] { return true; };
+        tk::Control::screenReaderListening = [] { return true; };
     }
     void init() { focusEvents.clear(); }
 
@@ -286,7 +286,7 @@ private slots:
     {
         Drill d;
         activate(d);
-        tk::TextBox::screenReaderListening = [] { return false; };
+        tk::Control::screenReaderListening = [] { return false; };
         d.choose(1);
         QLineEdit *edit = d.form.txtK.lineEdit();
         for (int p = 1; p <= 15; ++p) {
@@ -298,7 +298,7 @@ private slots:
         d.answerRight(); // the correction round asks problem 5 again
         QCOMPARE(d.form.txtK.lineEdit(), edit);
         QCOMPARE(spokenName(edit), Problem_Words(d.form.drill.MS_[5][0]));
-        tk::TextBox::screenReaderListening = [] { return true; };
+        tk::Control::screenReaderListening = [] { return true; };
     }
 
     void allRightEndsInTheNameBox()

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Control.h"
+
+#include <QAccessible>
 #include "Form.h"
 
 #include <cmath>
 
 namespace tk {
+
+std::function<bool()> Control::screenReaderListening = [] { return QAccessible::isActive(); };
 
 Control::Control(Form &form, const QString &name, int index, Control *container)
     : m_form(form), m_name(name), m_index(index), m_container(container)

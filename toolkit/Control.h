@@ -4,6 +4,8 @@
 // rounded to whole pixels.
 #pragma once
 
+#include <functional>
+
 #include "DisplayList.h"
 
 #include <QPointer>
@@ -19,6 +21,11 @@ class Form;
 class Control
 {
 public:
+    // Whether a screen reader listens: by default what Qt's accessibility
+    // says (an assistive client on the bus). What only a screen reader hears
+    // is worked out only then. Tests may stand in for it.
+    static std::function<bool()> screenReaderListening;
+
     // index < 0: not part of a control array. container: the frame the
     // control sits in; it sits on the form itself when null.
     Control(Form &form, const QString &name, int index, Control *container = nullptr);

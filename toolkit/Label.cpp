@@ -156,7 +156,7 @@ void Label::syncWidget()
         l->setAlignment(h | Qt::AlignTop);
     }
     m_pending = 0;
-    if (spokenName) {
+    if (spokenName && screenReaderListening()) {
         const QString name = spokenName();
         if (l->accessibleName() != name)
             l->setAccessibleName(name);

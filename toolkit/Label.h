@@ -44,7 +44,7 @@ public:
     void setAlignment(Alignment alignment);
 
     // What a screen reader is told the label says, asked whenever the label
-    // changes; unset, it is the caption.
+    // changes while a screen reader listens; unset, it is the caption.
     std::function<QString()> spokenName;
 
     const QFont &font() const { return m_font; }

@@ -10,7 +10,6 @@
 
 namespace tk {
 
-std::function<bool()> TextBox::screenReaderListening = [] { return QAccessible::isActive(); };
 
 TextBox::TextBox(Form &form, const QString &name, int index, Control *container)
     : Control(form, name, index, container)

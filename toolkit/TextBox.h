@@ -58,9 +58,6 @@ public:
     // With no screen reader listening the box only takes the name, the
     // description and the focus.
     void FocusAnew(const QString &name, const QString &description = QString());
-    // Whether a screen reader listens: by default what Qt's accessibility
-    // says (an assistive client on the bus). Tests may stand in for it.
-    static std::function<bool()> screenReaderListening;
 
     // Run for every key that produces a key code; the box types it as usual
     // unless the code is Enter, which the box itself does not use.
